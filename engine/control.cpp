@@ -1,0 +1,18 @@
+#include "control.h"
+
+namespace physics {
+
+std::string controlName(Control control)
+{
+    const char *kind = "";
+    switch (control.kind) {
+    case ControlKind::Frame: kind = "Frame"; break;
+    case ControlKind::Option: kind = "Option"; break;
+    case ControlKind::Command: kind = "Command"; break;
+    case ControlKind::Label: kind = "Label"; break;
+    case ControlKind::Image: kind = "Image"; break;
+    }
+    return kind + std::to_string(control.number);
+}
+
+} // namespace physics

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "level.h"
+#include "test_session.h"
+#include "window.h"
+
+namespace physics {
+
+// The window's event handlers over one TestSession. None of them tests the phase of the window:
+// hidden and disabled controls deliver no clicks, and that alone keeps each handler to its phases.
+class TestEngine {
+public:
+    explicit TestEngine(Window &window) : window_(window) {}
+
+    void load();                      // Load of Form1: the title screen
+    void okClicked();                 // Command3 "Ok": the level choice
+    void levelClicked(Level level);   // Option1 to Option3
+    void answerStep();                // Command2 "начать" / "ввод"
+    void gradeClicked();              // Command1 "оценка"
+
+    TestSession &session() { return session_; }
+    const TestSession &session() const { return session_; }
+
+private:
+    void showQuestion(Level level, int number);
+    void endTest();
+    void checkAnswer(Level level, int number);
+
+    Window &window_;
+    TestSession session_;
+};
+
+// The level radio button of each level: Option1, Option2, Option3.
+constexpr Control levelButton(Level level) { return option(1 + static_cast<int>(level)); }
+
+// The level picture: Image2, Image3, Image4.
+constexpr Control levelPicture(Level level) { return image(2 + static_cast<int>(level)); }
+
+} // namespace physics

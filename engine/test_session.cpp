@@ -1,0 +1,39 @@
+#include "test_session.h"
+
+#include <limits>
+
+namespace physics {
+
+int &counterOf(TestSession &session, Level level)
+{
+    switch (level) {
+    case Level::Simple: return session.simpleCounter;
+    case Level::Medium: return session.mediumCounter;
+    case Level::Hard: break;
+    }
+    return session.hardCounter;
+}
+
+int scoreOf(const TestSession &session, Level level)
+{
+    switch (level) {
+    case Level::Simple: return session.simpleScore;
+    case Level::Medium: return session.mediumScore;
+    case Level::Hard: break;
+    }
+    return session.hardScore;
+}
+
+void addPoint(TestSession &session, Level level)
+{
+    switch (level) {
+    case Level::Simple: ++session.simpleScore; return;
+    case Level::Medium: ++session.mediumScore; return;
+    case Level::Hard: break;
+    }
+    if (session.hardScore == std::numeric_limits<std::int16_t>::max())
+        throw ScoreOverflow();
+    ++session.hardScore;
+}
+
+} // namespace physics

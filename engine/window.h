@@ -1,0 +1,27 @@
+#pragma once
+
+#include "colors.h"
+#include "control.h"
+
+#include <string_view>
+
+namespace physics {
+
+// The only ways the handlers touch the window. Captions are UTF-8.
+class Window {
+public:
+    virtual ~Window() = default;
+
+    virtual void setCaption(Control control, std::string_view text) = 0;
+    virtual void setBackColor(Control control, Rgb color) = 0;
+    virtual void setVisible(Control control, bool visible) = 0;
+    virtual void setEnabled(Control control, bool enabled) = 0;
+    virtual bool isSelected(Control control) const = 0;
+
+    void show(Control control) { setVisible(control, true); }
+    void hide(Control control) { setVisible(control, false); }
+    void enable(Control control) { setEnabled(control, true); }
+    void disable(Control control) { setEnabled(control, false); }
+};
+
+} // namespace physics

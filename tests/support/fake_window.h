@@ -1,0 +1,45 @@
+#pragma once
+
+#include "window_view.h"
+
+#include "engine/window.h"
+
+#include <map>
+
+namespace physics {
+
+// The window as the engine sees it, kept in memory, starting as the window designs it: every
+// control visible and enabled, no radio button selected, "начать" on Command2, markers neutral.
+class FakeWindow : public Window, public WindowView {
+public:
+    void setCaption(Control control, std::string_view text) override { state(control).caption = text; }
+    void setBackColor(Control control, Rgb color) override { state(control).back = color; }
+    void setVisible(Control control, bool visible) override { state(control).visible = visible; }
+    void setEnabled(Control control, bool enabled) override { state(control).enabled = enabled; }
+    bool isSelected(Control control) const override { return stateOf(control).selected; }
+
+    // The pupil's click on a radio button: it clears the others of its group.
+    void select(Control button);
+
+    bool visible(Control control) const override { return stateOf(control).visible; }
+    bool enabled(Control control) const override;
+    std::string caption(Control control) const override { return stateOf(control).caption; }
+    Rgb backColor(Control control) const override { return stateOf(control).back; }
+    bool selected(Control control) const override { return stateOf(control).selected; }
+    int pictureSeen() const override;
+
+private:
+    struct State {
+        bool visible = true;
+        bool enabled = true;
+        bool selected = false;
+        std::string caption;
+        Rgb back = NeutralColor;
+    };
+    State &state(Control control);
+    State stateOf(Control control) const;
+
+    std::map<Control, State> states_;
+};
+
+} // namespace physics

@@ -1,0 +1,141 @@
+#include "phase_check.h"
+
+#include "engine/colors.h"
+
+#include <sstream>
+
+namespace physics {
+namespace {
+
+enum class Shown { Hidden, ShownDisabled, ShownEnabled, HiddenDisabled };
+
+struct Row {
+    Shown ok;
+    Shown grade;
+    Shown start;
+    const char *startCaption;
+    bool levelChoiceEnabled;
+    bool answersEnabled;
+};
+
+// One row per phase, as the phase table lists them; Shown::Hidden leaves the enabled state open.
+Row rowOf(Phase phase)
+{
+    switch (phase) {
+    case Phase::TitleScreen:
+        return {Shown::ShownEnabled, Shown::HiddenDisabled, Shown::HiddenDisabled, "начать", false, false};
+    case Phase::LevelChoice:
+        return {Shown::Hidden, Shown::ShownDisabled, Shown::ShownDisabled, "начать", true, false};
+    case Phase::ReadyToStart:
+        return {Shown::Hidden, Shown::ShownDisabled, Shown::ShownEnabled, "начать", true, false};
+    case Phase::TestRunning:
+        return {Shown::Hidden, Shown::ShownDisabled, Shown::ShownEnabled, "ввод", false, true};
+    case Phase::TestFinished:
+        return {Shown::Hidden, Shown::ShownEnabled, Shown::ShownDisabled, "ввод", false, false};
+    case Phase::GradeShown:
+        break;
+    }
+    return {Shown::ShownEnabled, Shown::Hidden, Shown::Hidden, "ввод", false, false};
+}
+
+class Report {
+public:
+    void expect(bool holds, const std::string &what)
+    {
+        if (!holds)
+            out_ << what << '\n';
+    }
+    std::string text() const { return out_.str(); }
+
+private:
+    std::ostringstream out_;
+};
+
+void expectShown(Report &report, const WindowView &window, Control control, Shown expected)
+{
+    const std::string name = controlName(control);
+    const bool visible = window.visible(control);
+    switch (expected) {
+    case Shown::Hidden:
+        report.expect(!visible, name + " should be hidden");
+        break;
+    case Shown::HiddenDisabled:
+        report.expect(!visible && !window.enabled(control), name + " should be hidden and disabled");
+        break;
+    case Shown::ShownDisabled:
+        report.expect(visible && !window.enabled(control), name + " should be shown and disabled");
+        break;
+    case Shown::ShownEnabled:
+        report.expect(visible && window.enabled(control), name + " should be shown and enabled");
+        break;
+    }
+}
+
+bool coloured(Rgb colour)
+{
+    return colour == CorrectColor || colour == WrongColor;
+}
+
+void expectMarkers(Report &report, const WindowView &window, const ExpectedPhase &expected)
+{
+    for (int question = 1; question <= 10; ++question) {
+        const Control marker = label(question + 5);
+        const std::string name = controlName(marker);
+        const Rgb back = window.backColor(marker);
+        switch (expected.phase) {
+        case Phase::TestRunning:
+            report.expect(window.visible(marker) == (question <= expected.question),
+                          name + (question <= expected.question ? " should be shown" : " should be hidden"));
+            if (question < expected.question)
+                report.expect(coloured(back), name + " should be coloured");
+            else
+                report.expect(back == NeutralColor, name + " should be neutral");
+            break;
+        case Phase::TestFinished:
+            report.expect(window.visible(marker) && coloured(back), name + " should be shown and coloured");
+            break;
+        case Phase::LevelChoice:
+        case Phase::GradeShown:
+            report.expect(!window.visible(marker) && back == NeutralColor, name + " should be hidden and neutral");
+            break;
+        default:
+            report.expect(!window.visible(marker), name + " should be hidden");
+        }
+    }
+}
+
+} // namespace
+
+const char *phaseName(Phase phase)
+{
+    static const char *const names[] = {"title screen", "level choice", "ready to start",
+                                        "test running", "test finished", "grade shown"};
+    return names[static_cast<int>(phase)];
+}
+
+std::string phaseMismatches(const WindowView &window, const ExpectedPhase &expected)
+{
+    Report report;
+    const Row row = rowOf(expected.phase);
+    expectShown(report, window, command(3), row.ok);
+    expectShown(report, window, command(1), row.grade);
+    expectShown(report, window, command(2), row.start);
+    report.expect(window.caption(command(2)) == row.startCaption,
+                  "Command2 should read " + std::string(row.startCaption) + ", reads " + window.caption(command(2)));
+    for (Control control : {frame(1), option(1), option(2), option(3)})
+        report.expect(window.enabled(control) == row.levelChoiceEnabled,
+                      controlName(control) + (row.levelChoiceEnabled ? " should be enabled" : " should be disabled"));
+    for (Control control : {frame(2), frame(3), option(4), option(5), option(6), option(7)})
+        report.expect(window.enabled(control) == row.answersEnabled,
+                      controlName(control) + (row.answersEnabled ? " should be enabled" : " should be disabled"));
+    expectMarkers(report, window, expected);
+    if (expected.phase == Phase::TestFinished || expected.phase == Phase::GradeShown)
+        for (int n = 1; n <= 5; ++n)
+            report.expect(window.caption(label(n)).empty(), controlName(label(n)) + " should be empty");
+    report.expect(window.pictureSeen() == expected.picture,
+                  "the pupil should see Image" + std::to_string(expected.picture) + ", sees Image" +
+                      std::to_string(window.pictureSeen()));
+    return report.text();
+}
+
+} // namespace physics

@@ -1,0 +1,124 @@
+#include "form1.h"
+
+#include "caption_label.h"
+#include "control_table.h"
+#include "embedded_fonts.h"
+#include "face_button.h"
+#include "frame_box.h"
+#include "option_button.h"
+#include "picture_view.h"
+
+#include <QMessageBox>
+#include <QScreen>
+
+namespace physics {
+namespace {
+
+QWidget *createWidget(const ControlSettings &row, QWidget *parent)
+{
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.control.kind) {
+    case ControlKind::Frame:
+        return new FrameBox(caption, toQColor(*row.back), toQColor(row.text), parent);
+    case ControlKind::Option:
+        return new OptionButton(caption, toQColor(*row.back), toQColor(row.text), parent);
+    case ControlKind::Command:
+        return new FaceButton(caption, toQColor(*row.back), parent);
+    case ControlKind::Label: {
+        const QColor text = row.textSource == TextSource::SystemHighlight
+                                ? parent->palette().color(QPalette::Active, QPalette::Highlight)
+                                : toQColor(row.text);
+        return new CaptionLabel(caption, toQColor(*row.back), text, row.centred, parent);
+    }
+    case ControlKind::Image:
+        break;
+    }
+    return new PictureView(QStringLiteral(":/pictures/Image%1.jpg").arg(row.control.number), parent);
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Электрические явления"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon.xpm")));
+    setFixedSize(clientWidth, clientHeight);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, toQColor(windowBackground));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    createControls();
+    stackPictures();
+    setFocusOrder();
+    connectHandlers();
+    engine_.load();
+}
+
+void Form1::createControls()
+{
+    for (const ControlSettings &row : controlTable()) {
+        QWidget *parent = row.parentFrame ? controls_.widget(*row.parentFrame) : this;
+        QWidget *widget = createWidget(row, parent);
+        widget->setObjectName(QString::fromStdString(controlName(row.control)));
+        widget->setGeometry(row.rect);
+        widget->setFont(row.fontPixels > 0 ? controlFont(row.fontPixels) : defaultLabelFont());
+        controls_.add(row.control, widget);
+    }
+}
+
+// A higher-numbered picture lies above every lower-numbered one; the handlers rely on it.
+void Form1::stackPictures()
+{
+    for (int n = 1; n <= 39; ++n)
+        control(image(n))->raise();
+}
+
+void Form1::setFocusOrder()
+{
+    const Control order[] = {option(1), option(2), option(3), option(4), option(5),
+                             option(6), option(7), command(1), command(2), command(3)};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(control(order[i - 1]), control(order[i]));
+}
+
+void Form1::connectHandlers()
+{
+    const auto onClick = [this](Control control, auto handler) {
+        connect(static_cast<QAbstractButton *>(this->control(control)), &QAbstractButton::clicked, this, handler);
+    };
+    onClick(command(3), [this] { engine_.okClicked(); });
+    onClick(command(2), [this] { runAnswerStep(); });
+    onClick(command(1), [this] { engine_.gradeClicked(); });
+    for (Level level : allLevels)
+        onClick(levelButton(level), [this, level] { engine_.levelClicked(level); });
+}
+
+void Form1::runAnswerStep()
+{
+    try {
+        engine_.answerStep();
+    } catch (const ScoreOverflow &) {
+        // Cannot happen in a test as taken: the score is reset before every test.
+        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                    QStringLiteral("Счёт сложного уровня достиг предела и больше не растёт. "
+                                                   "Вернитесь к выбору уровня, чтобы начать тест заново."),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (centred_ || !screen())
+        return;
+    centred_ = true;
+    QRect placed = frameGeometry();
+    placed.moveCenter(screen()->availableGeometry().center());
+    move(placed.topLeft());
+}
+
+} // namespace physics

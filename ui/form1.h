@@ -1,0 +1,34 @@
+#pragma once
+
+#include "../engine/test_engine.h"
+#include "widget_window.h"
+
+#include <QWidget>
+
+namespace physics {
+
+// The one window of the program: its 68 designed controls, wired to the test engine.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+    QWidget *control(Control control) const { return controls_.widget(control); }
+    TestEngine &engine() { return engine_; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls();
+    void stackPictures();
+    void setFocusOrder();
+    void connectHandlers();
+    void runAnswerStep();
+
+    WidgetWindow controls_;
+    TestEngine engine_{controls_};
+    bool centred_ = false;
+};
+
+} // namespace physics

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QGroupBox>
+
+namespace physics {
+
+// A captioned group box whose area is filled with its back colour and whose caption keeps its
+// own colour; a group box keeps the screen reader's grouping of the buttons inside.
+class FrameBox : public QGroupBox {
+    Q_OBJECT
+public:
+    FrameBox(const QString &caption, const QColor &back, const QColor &captionColor, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor back_;
+    QColor caption_;
+};
+
+} // namespace physics
