@@ -31,6 +31,14 @@ void OptionButton::paintEvent(QPaintEvent *)
     }
 }
 
+void OptionButton::focusInEvent(QFocusEvent *event)
+{
+    // The base class takes the Tab stop away from the other buttons of the group.
+    QRadioButton::focusInEvent(event);
+    for (QRadioButton *sibling : parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+        sibling->setFocusPolicy(Qt::StrongFocus);
+}
+
 bool OptionButton::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);

@@ -5,7 +5,8 @@
 namespace physics {
 
 // A radio button drawn as an opaque box of its back colour, enabled or not, that can be clicked
-// anywhere on the box.
+// anywhere on the box. Every button is a stop of the Tab key, not only the group's selected one,
+// so a keyboard can walk the answers A to D in turn.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -13,6 +14,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
 
 private:

@@ -1,0 +1,80 @@
+// The shape of the question bank and the texts whose spaces print cannot show.
+
+#include "content/question_bank.h"
+
+#include <QTest>
+
+#include <set>
+
+using namespace physics;
+
+class QuestionBankTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyLevelHasTenQuestionsWithTheirOwnPictures()
+    {
+        std::set<Control> pictures;
+        const std::string keys[] = {"BCBCADADBC", "ABDCABDCAB", "DCABADBCAD"};
+        for (Level level : allLevels) {
+            const int first = 5 + 10 * static_cast<int>(level);
+            std::string key;
+            for (int number = 1; number <= 10; ++number) {
+                const Question *row = question(level, number);
+                QVERIFY(row);
+                QCOMPARE(row->level, level);
+                QCOMPARE(row->number, number);
+                QCOMPARE(row->picture, image(first + number - 1));
+                QCOMPARE(row->marker, label(5 + number));
+                QVERIFY(!row->text.empty());
+                for (std::string_view answer : row->answers)
+                    QVERIFY(!answer.empty());
+                key += row->correct;
+                pictures.insert(row->picture);
+            }
+            QCOMPARE(key, keys[static_cast<int>(level)]);
+            QVERIFY(!question(level, 0) && !question(level, 11));
+        }
+        QCOMPARE(pictures.size(), std::size_t(30));
+        QVERIFY(!pictures.count(endOfTestPicture));
+    }
+
+    void textsAreStoredExactly_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("field");  // 0: the question, 1 to 4: answers A to D
+        QTest::addColumn<QString>("text");
+        QTest::newRow("trailing space") << 0 << 1 << 2 << "отталкиваются ";
+        QTest::newRow("one-character ellipsis") << 0 << 1 << 0 << "Одноименные заряды\u2026";
+        QTest::newRow("medium first question") << 1 << 1 << 0 << "Каков заряд тела?";
+        QTest::newRow("one-character answer") << 1 << 6 << 2 << "2";
+        QTest::newRow("two leading spaces") << 2 << 3 << 2 << "  в схеме 1 ток в 2 раза больше";
+        QTest::newRow("double space") << 2 << 7 << 0 << "Определите общее сопротивление  участка цепи АБ";
+        QTest::newRow("space after question mark") << 2 << 9 << 0 << "Какова масса серебра (Ag), выделившаяся при электролизе? ";
+    }
+    void textsAreStoredExactly()
+    {
+        QFETCH(int, level);
+        QFETCH(int, number);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        const Question *row = question(static_cast<Level>(level), number);
+        const std::string_view stored = field == 0 ? row->text : row->answers[static_cast<std::size_t>(field - 1)];
+        QCOMPARE(QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())), text);
+    }
+
+    void ellipsesAreOneCharacter()
+    {
+        int ending = 0;
+        for (Level level : allLevels)
+            for (int number = 1; number <= 10; ++number) {
+                const std::string_view text = question(level, number)->text;
+                QVERIFY(text.find("...") == std::string_view::npos);
+                ending += text.ends_with("\u2026");
+            }
+        QCOMPARE(ending, 9);
+    }
+};
+
+QTEST_APPLESS_MAIN(QuestionBankTest)
+#include "question_bank_test.moc"

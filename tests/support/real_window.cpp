@@ -1,0 +1,71 @@
+#include "real_window.h"
+
+#include "ui/caption_label.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+namespace physics {
+
+RealWindow::RealWindow() : form_(std::make_unique<Form1>())
+{
+    form_->show();
+    if (!QTest::qWaitForWindowExposed(form_.get()))
+        qFatal("the window was never exposed");
+}
+
+RealWindow::~RealWindow() = default;
+
+void RealWindow::click(Control control)
+{
+    const QPoint at = widget(control)->mapTo(form_.get(), widget(control)->rect().center());
+    QWidget *hit = form_->childAt(at);
+    if (!hit)
+        return;
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(form_.get(), at));
+}
+
+bool RealWindow::visible(Control control) const
+{
+    return widget(control)->isVisibleTo(form_.get());
+}
+
+bool RealWindow::enabled(Control control) const
+{
+    return widget(control)->isEnabled();
+}
+
+std::string RealWindow::caption(Control control) const
+{
+    if (auto *label = qobject_cast<QLabel *>(widget(control)))
+        return label->text().toStdString();
+    return static_cast<QAbstractButton *>(widget(control))->text().toStdString();
+}
+
+Rgb RealWindow::backColor(Control control) const
+{
+    const QColor back = widget(control)->palette().color(QPalette::Window);
+    return {back.red(), back.green(), back.blue()};
+}
+
+bool RealWindow::selected(Control control) const
+{
+    return static_cast<QAbstractButton *>(widget(control))->isChecked();
+}
+
+int RealWindow::pictureSeen() const
+{
+    const QWidget *hit = form_->childAt(form_->control(image(1))->geometry().center());
+    const QString name = hit ? hit->objectName() : QString();
+    return name.startsWith(QLatin1String("Image")) ? name.mid(5).toInt() : 0;
+}
+
+QColor RealWindow::pixel(Control control, QPoint at) const
+{
+    const QImage shot = form_->grab().toImage();
+    const QPoint inWindow = widget(control)->mapTo(form_.get(), at);
+    const qreal ratio = shot.devicePixelRatio();
+    return shot.pixelColor((QPointF(inWindow) * ratio).toPoint());
+}
+
+} // namespace physics

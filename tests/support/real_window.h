@@ -1,0 +1,40 @@
+#pragma once
+
+#include "window_view.h"
+
+#include "ui/form1.h"
+
+#include <QImage>
+
+#include <memory>
+
+namespace physics {
+
+// The real window, shown on the offscreen platform, read and clicked as a pupil would.
+class RealWindow : public WindowView {
+public:
+    RealWindow();
+    ~RealWindow() override;
+
+    Form1 &form() { return *form_; }
+    QWidget *widget(Control control) const { return form_->control(control); }
+
+    // A mouse click at the centre of the control, delivered to whatever the pupil would hit
+    // there: nothing, when the control is hidden; a disabled control ignores it.
+    void click(Control control);
+
+    bool visible(Control control) const override;
+    bool enabled(Control control) const override;
+    std::string caption(Control control) const override;
+    Rgb backColor(Control control) const override;
+    bool selected(Control control) const override;
+    int pictureSeen() const override;
+
+    // The colour drawn at a point of the control, from a grab of the whole window.
+    QColor pixel(Control control, QPoint at) const;
+
+private:
+    std::unique_ptr<Form1> form_;
+};
+
+} // namespace physics
