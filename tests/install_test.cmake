@@ -1,0 +1,37 @@
+cmake_minimum_required(VERSION 3.25)
+# Installs the build into a scratch prefix and checks what a desktop will find there.
+#   cmake -DBUILD_DIR=… -DPREFIX=… -P install_test.cmake
+set(APP_ID ru.shkola.ElektricheskieYavleniya)
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE installed OUTPUT_QUIET)
+if(NOT installed EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed")
+endif()
+
+foreach(path
+        bin/electrical-phenomena
+        share/applications/${APP_ID}.desktop
+        share/metainfo/${APP_ID}.metainfo.xml
+        share/icons/hicolor/32x32/apps/${APP_ID}.png)
+    if(NOT EXISTS ${PREFIX}/${path})
+        message(FATAL_ERROR "not installed: ${path}")
+    endif()
+endforeach()
+
+file(READ ${PREFIX}/share/applications/${APP_ID}.desktop desktop_entry)
+# Semicolons would split CMake's lists: compare with commas in their place.
+string(REPLACE ";" "," desktop_entry "${desktop_entry}")
+foreach(line "Exec=electrical-phenomena\n" "Icon=${APP_ID}\n" "Categories=Education,Science,Physics,\n"
+             "Name[ru]=Электрические явления\n")
+    string(FIND "${desktop_entry}" "${line}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "the desktop entry lacks ${line}")
+    endif()
+endforeach()
+
+execute_process(COMMAND appstreamcli validate --no-net --pedantic ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml
+                RESULT_VARIABLE valid OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT valid EQUAL 0)
+    message(FATAL_ERROR "appstreamcli rejects the metainfo:\n${report}")
+endif()

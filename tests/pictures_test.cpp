@@ -1,0 +1,238 @@
+// The pictures compiled into the program: their format, sizes and edges, the icon, and what the
+// pupil sees in the picture area through a whole test.
+
+#include "support/phase_check.h"
+#include "support/real_window.h"
+
+#include "content/question_bank.h"
+#include "engine/test_engine.h"
+#include "ui/control_table.h"
+#include "ui/picture_view.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QSet>
+#include <QTest>
+
+using namespace physics;
+
+namespace {
+
+QSize sizeOf(int picture)
+{
+    if (picture == 1)
+        return {655, 517};
+    if (picture <= 4)
+        return {674, 650};
+    if (picture <= 34)
+        return {710, 662};
+    if (picture == 36)
+        return {638, 575};
+    if (picture <= 38)
+        return {638, 576};
+    return {698, 662};
+}
+
+QString resourceOf(int picture)
+{
+    return QStringLiteral(":/pictures/Image%1.jpg").arg(picture);
+}
+
+struct JpegLayout {
+    QString fault;  // empty when the file is as the program needs it
+    QSize size;
+};
+
+quint16 word(const QByteArray &bytes, qsizetype at)
+{
+    return quint16(quint8(bytes[at]) << 8 | quint8(bytes[at + 1]));
+}
+
+// Walks the segments up to the scan: JFIF 1.01 at 96 × 96 dpi, baseline, 8-bit YCbCr with both
+// colour components halved across and down, and nothing else but tables.
+JpegLayout readLayout(const QByteArray &bytes)
+{
+    JpegLayout layout;
+    if (!bytes.startsWith("\xFF\xD8"))
+        return {"no start of image", {}};
+    qsizetype at = 2;
+    bool jfif = false;
+    while (at + 4 <= bytes.size()) {
+        if (quint8(bytes[at]) != 0xFF)
+            return {"segment out of step", {}};
+        const quint8 marker = quint8(bytes[at + 1]);
+        const quint16 length = word(bytes, at + 2);
+        const QByteArray body = bytes.mid(at + 4, length - 2);
+        switch (marker) {
+        case 0xE0:
+            if (jfif)
+                return {"a second APP0", {}};
+            jfif = body.startsWith(QByteArray("JFIF\0", 5)) && body[5] == 1 && body[6] == 1 && body[7] == 1 &&
+                   word(body, 8) == 96 && word(body, 10) == 96;
+            if (!jfif)
+                return {"APP0 is not JFIF 1.01 at 96 dpi", {}};
+            break;
+        case 0xC0:
+            if (body[0] != 8 || body[5] != 3)
+                return {"not 8-bit with three components", {}};
+            if (quint8(body[7]) != 0x22 || quint8(body[10]) != 0x11 || quint8(body[13]) != 0x11)
+                return {"colour not subsampled 2 × 2", {}};
+            layout.size = QSize(word(body, 3), word(body, 1));
+            break;
+        case 0xDB:
+        case 0xC4:
+            break;
+        case 0xDA:
+            if (!jfif || layout.size.isEmpty())
+                return {"scan before JFIF and baseline frame", {}};
+            return layout;
+        default:
+            return {QStringLiteral("unexpected segment FF%1").arg(marker, 2, 16, QLatin1Char('0')).toUpper(), {}};
+        }
+        at += 2 + length;
+    }
+    return {"no scan", {}};
+}
+
+// The mean brightness of one line of pixels, leaving out the corners where the edges meet.
+int meanOfRow(const QImage &image, int y)
+{
+    long sum = 0;
+    for (int x = 2; x < image.width() - 2; ++x)
+        sum += qGray(image.pixel(x, y));
+    return int(sum / (image.width() - 4));
+}
+
+int meanOfColumn(const QImage &image, int x)
+{
+    long sum = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+        sum += qGray(image.pixel(x, y));
+    return int(sum / (image.height() - 4));
+}
+
+// How far, on average per channel, the picture area differs from `picture` stretched into it.
+double differenceFromPicture(RealWindow &window, int picture)
+{
+    const QImage seen = window.form().grab(pictureArea).toImage().convertToFormat(QImage::Format_RGB32);
+    QImageReader reader(resourceOf(picture));
+    reader.setScaledSize(seen.size());
+    const QImage expected = reader.read().convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x) {
+            const QRgb a = seen.pixel(x, y), b = expected.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    return sum / (3.0 * seen.width() * seen.height());
+}
+
+} // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyPictureIsABaselineJpegOfItsSize_data()
+    {
+        QTest::addColumn<int>("picture");
+        for (int n = 1; n <= 39; ++n)
+            QTest::addRow("Image%d", n) << n;
+    }
+    void everyPictureIsABaselineJpegOfItsSize()
+    {
+        QFETCH(int, picture);
+        QFile file(resourceOf(picture));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const JpegLayout layout = readLayout(file.readAll());
+        QCOMPARE(layout.fault, QString());
+        QCOMPARE(layout.size, sizeOf(picture));
+    }
+
+    void everyPictureHasItsEdge_data() { everyPictureIsABaselineJpegOfItsSize_data(); }
+    void everyPictureHasItsEdge()
+    {
+        QFETCH(int, picture);
+        const QImage image = QImage(resourceOf(picture)).convertToFormat(QImage::Format_RGB32);
+        const int w = image.width(), h = image.height();
+        const bool edged = picture >= 2;
+        const bool bottomEdge = edged && (picture < 35 || picture > 38);
+        const auto dark = [](int mean) { return mean < 70; };
+        const auto light = [](int mean) { return mean > 185; };
+        if (edged) {
+            QVERIFY2(dark(meanOfRow(image, 0)) && dark(meanOfColumn(image, 0)), "black along the top and left");
+            QVERIFY2(light(meanOfColumn(image, w - 1)) && dark(meanOfColumn(image, w - 2)), "white, then black, on the right");
+        } else {
+            QVERIFY2(!light(meanOfColumn(image, w - 1)), "no white line on the right");
+        }
+        if (bottomEdge)
+            QVERIFY2(light(meanOfRow(image, h - 1)) && dark(meanOfRow(image, h - 2)), "white, then black, along the bottom");
+        else
+            QVERIFY2(!light(meanOfRow(image, h - 1)), "no white line along the bottom");
+    }
+
+    void theIcon()
+    {
+        const QImage icon = QImage(QStringLiteral(":/icon.xpm")).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(32, 32));
+        const QSet<QRgb> allowed{qRgb(255, 0, 0), qRgb(128, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 128)};
+        QSet<QRgb> used;
+        int transparent = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb pixel = icon.pixel(x, y);
+                if (qAlpha(pixel) == 0) {
+                    ++transparent;
+                    continue;
+                }
+                QCOMPARE(qAlpha(pixel), 255);
+                used.insert(pixel | 0xFF000000u);
+                // Rows 26 and 32 part the letter from the word below it.
+                QVERIFY2(y != 25 && y != 31, qPrintable(QString("pixel in an empty row %1").arg(y + 1)));
+            }
+        QVERIFY(used.subtract(allowed).isEmpty());
+        QVERIFY(transparent > 0 && transparent < 32 * 32);
+    }
+
+    void onlyTheTitleIsDecodedAtStart()
+    {
+        RealWindow window;
+        for (int n = 1; n <= 39; ++n)
+            QCOMPARE(static_cast<PictureView *>(window.widget(image(n)))->isDecoded(), n == 1);
+        window.click(command(3));
+        window.click(option(2));
+        QTRY_VERIFY(static_cast<PictureView *>(window.widget(image(3)))->isDecoded());
+        QVERIFY(!static_cast<PictureView *>(window.widget(image(2)))->isDecoded());
+    }
+
+    // The picture area shows, in turn, the title, the level's table, each question, the end of
+    // the test and the grade earned, each stretched over the whole area.
+    void thePupilSeesEachPictureInTurn()
+    {
+        RealWindow window;
+        const auto expectSeen = [&window](int picture) {
+            window.form().repaint();
+            const double difference = differenceFromPicture(window, picture);
+            QVERIFY2(difference < 4, qPrintable(QString("Image%1 differs by %2").arg(picture).arg(difference)));
+        };
+        expectSeen(1);
+        window.click(command(3));
+        window.click(option(3));
+        expectSeen(4);
+        window.click(command(2));
+        for (int number = 1; number <= 10; ++number) {
+            expectSeen(24 + number);
+            const char right = question(Level::Hard, number)->correct;
+            const char wrong = char('A' + (right - 'A' + 1) % 4);
+            window.click(answerButton(number <= 7 ? right : wrong));
+            window.click(command(2));
+        }
+        expectSeen(39);
+        window.click(command(1));
+        expectSeen(37);  // seven right answers on the hard level earn a 4
+        window.click(command(3));
+        expectSeen(1);
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "pictures_test.moc"
