@@ -170,6 +170,25 @@ private slots:
             QVERIFY2(!light(meanOfRow(image, h - 1)), "no white line along the bottom");
     }
 
+    // The levels whose pictures are drawn: each question has a picture of its own, none a stand-in.
+    void drawnLevelsHaveTheirOwnPictures_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::newRow("simple") << 5;
+    }
+    void drawnLevelsHaveTheirOwnPictures()
+    {
+        QFETCH(int, first);
+        const QStringList placeholders = QString(PLACEHOLDER_PICTURES).split(',', Qt::SkipEmptyParts);
+        QList<QImage> seen;
+        for (int n = first; n < first + 10; ++n) {
+            QVERIFY2(!placeholders.contains(QString::number(n)), qPrintable(QString("Image%1 is a stand-in").arg(n)));
+            const QImage picture(resourceOf(n));
+            QVERIFY(!seen.contains(picture));
+            seen << picture;
+        }
+    }
+
     void theIcon()
     {
         const QImage icon = QImage(QStringLiteral(":/icon.xpm")).convertToFormat(QImage::Format_ARGB32);

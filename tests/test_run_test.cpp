@@ -62,11 +62,15 @@ private slots:
             window.click(command(2));
         }
         QCOMPARE(mismatches(window, Phase::TestFinished, 39), QString());
-        for (int n = 6; n <= 15; ++n)
+        // A screen reader hears what the colour shows.
+        for (int n = 6; n <= 15; ++n) {
             QCOMPARE(window.backColor(label(n)), CorrectColor);
+            QCOMPARE(window.widget(label(n))->accessibleDescription(), "верно");
+        }
         QCOMPARE(scoreOf(window.form().engine().session(), level), 10);
         window.click(command(1));
         QCOMPARE(mismatches(window, Phase::GradeShown, grade), QString());
+        QCOMPARE(window.widget(label(6))->accessibleDescription(), QString());
     }
 
     void aTestWithNothingSelectedEarnsTwo()
@@ -75,8 +79,10 @@ private slots:
         chooseLevel(window, Level::Hard);
         for (int press = 1; press <= 11; ++press)
             window.click(command(2));
-        for (int n = 6; n <= 15; ++n)
+        for (int n = 6; n <= 15; ++n) {
             QCOMPARE(window.backColor(label(n)), WrongColor);
+            QCOMPARE(window.widget(label(n))->accessibleDescription(), "неверно");
+        }
         window.click(command(1));
         QCOMPARE(mismatches(window, Phase::GradeShown, 35), QString());
         QVERIFY(window.visible(image(35)) && !window.visible(image(36)));

@@ -14,6 +14,22 @@
 namespace physics {
 namespace {
 
+// What a screen reader says of a picture, by its role.
+QString pictureName(int picture)
+{
+    if (picture == 1)
+        return QStringLiteral("Заставка: Электрические явления");
+    if (picture <= 4) {
+        static const char *const levels[] = {"простой", "средний", "сложный"};
+        return QStringLiteral("Таблица оценок, %1 уровень").arg(QString::fromUtf8(levels[picture - 2]));
+    }
+    if (picture <= 34)
+        return QStringLiteral("Рисунок к вопросу %1").arg((picture - 5) % 10 + 1);
+    if (picture <= 38)
+        return QStringLiteral("Ваша оценка: %1").arg(picture - 33);
+    return QStringLiteral("Результат обработан, нажмите «оценка»");
+}
+
 QWidget *createWidget(const ControlSettings &row, QWidget *parent)
 {
     const QString caption = QString::fromUtf8(row.caption);
@@ -33,7 +49,9 @@ QWidget *createWidget(const ControlSettings &row, QWidget *parent)
     case ControlKind::Image:
         break;
     }
-    return new PictureView(QStringLiteral(":/pictures/Image%1.jpg").arg(row.control.number), parent);
+    auto *view = new PictureView(QStringLiteral(":/pictures/Image%1.jpg").arg(row.control.number), parent);
+    view->setAccessibleName(pictureName(row.control.number));
+    return view;
 }
 
 } // namespace
