@@ -37,7 +37,7 @@ ControlSettings markerRow(int question)
 {
     static const char *const numbers[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     return {label(question + 5), std::nullopt, numbers[question - 1],
-            QRect(40 + 72 * (question - 1), 480, 73, 25), NeutralColor, TextSource::Own, white, medium, true};
+            QRect(40 + 72 * (question - 1), 480, 73, 25), NeutralColor, TextSource::Own, white, medium, true, true};
 }
 
 ControlSettings pictureRow(int n)

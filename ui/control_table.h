@@ -25,6 +25,7 @@ struct ControlSettings {
     Rgb text;
     int fontPixels;       // 0: the toolkit's default label font
     bool centred;
+    bool bordered = false;  // a thin line in the text colour, where neighbours would run together
 };
 
 // The 68 controls in the order the window creates them; a frame's children follow the frame.

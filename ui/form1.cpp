@@ -44,7 +44,10 @@ QWidget *createWidget(const ControlSettings &row, QWidget *parent)
         const QColor text = row.textSource == TextSource::SystemHighlight
                                 ? parent->palette().color(QPalette::Active, QPalette::Highlight)
                                 : toQColor(row.text);
-        return new CaptionLabel(caption, toQColor(*row.back), text, row.centred, parent);
+        auto *label = new CaptionLabel(caption, toQColor(*row.back), text, row.centred, parent);
+        if (row.bordered)
+            label->setFrameShape(QFrame::Box);
+        return label;
     }
     case ControlKind::Image:
         break;
