@@ -104,13 +104,17 @@ private slots:
         QCOMPARE(captionOf(command(2), window), "начать");
         window.click(command(2));
         QCOMPARE(mismatches(window, Phase::LevelChoice, 1), QString());
-        window.click(option(1));
+        // The level of the last test is still selected; clicking it again starts it afresh.
+        QVERIFY(window.selected(option(2)));
+        window.click(option(2));
         window.click(command(2));
-        QCOMPARE(mismatches(window, Phase::TestRunning, 5, 1), QString());
+        QCOMPARE(mismatches(window, Phase::TestRunning, 15, 1), QString());
         const TestSession &session = window.form().engine().session();
         QCOMPARE(session.mediumScore, 0);
-        QCOMPARE(session.simpleCounter, 1);
-        QCOMPARE(session.mediumCounter, 0);
+        QCOMPARE(session.mediumCounter, 1);
+        window.click(command(2));
+        // B, the last answer of the previous test, is still selected: question 1 is keyed A.
+        QCOMPARE(window.backColor(label(6)), WrongColor);
     }
 
     void invisibleSpacesReachTheLabels()
