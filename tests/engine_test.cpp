@@ -304,16 +304,41 @@ private slots:
         QCOMPARE(pupil.mismatches(Phase::TestRunning, 6, 2), "");
     }
 
-    void hardScoreNeverWraps()
+    // Only hardScore is a 16-bit number whose point is checked: a point at its limit fails and
+    // leaves it there, after the marker has turned; a point just below the limit, and any point of
+    // the other two scores, goes through.
+    void aPointAtTheScoreLimit_data()
     {
+        addLevelColumn();
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("overflows");
+        QTest::newRow("hard just below the limit") << Level::Hard << 32766 << false;
+        QTest::newRow("hard at the limit") << Level::Hard << 32767 << true;
+        QTest::newRow("simple past 16 bits") << Level::Simple << 32767 << false;
+        QTest::newRow("medium past 16 bits") << Level::Medium << 32767 << false;
+    }
+    void aPointAtTheScoreLimit()
+    {
+        QFETCH(Level, level);
+        QFETCH(int, before);
+        QFETCH(bool, overflows);
         Pupil pupil;
-        pupil.startTest(Level::Hard);
+        pupil.startTest(level);
         pupil.press();
-        pupil.engine.session().hardScore = 32767;
-        QVERIFY_THROWS_EXCEPTION(ScoreOverflow, pupil.press('D'));
-        QCOMPARE(pupil.engine.session().hardScore, 32767);
+        TestSession &session = pupil.engine.session();
+        switch (level) {
+        case Level::Simple: session.simpleScore = before; break;
+        case Level::Medium: session.mediumScore = before; break;
+        case Level::Hard: session.hardScore = static_cast<std::int16_t>(before); break;
+        }
+        const char right = keyOf(level)[0];
+        if (overflows)
+            QVERIFY_THROWS_EXCEPTION(ScoreOverflow, pupil.press(right));
+        else
+            pupil.press(right);
+        QCOMPARE(scoreOf(session, level), overflows ? before : before + 1);
         QCOMPARE(pupil.window.backColor(label(6)), CorrectColor);
-        QCOMPARE(pupil.mismatches(Phase::TestRunning, 26, 2), "");
+        QCOMPARE(pupil.mismatches(Phase::TestRunning, question(level, 2)->picture.number, 2), "");
     }
 };
 

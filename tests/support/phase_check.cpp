@@ -1,7 +1,10 @@
 #include "phase_check.h"
 
+#include "content/question_bank.h"
 #include "engine/colors.h"
+#include "engine/test_engine.h"
 
+#include <set>
 #include <sstream>
 
 namespace physics {
@@ -104,6 +107,94 @@ void expectMarkers(Report &report, const WindowView &window, const ExpectedPhase
     }
 }
 
+// The row of the bank on screen in a running test: the one whose picture the pupil sees.
+const Question *questionOnScreen(const ExpectedPhase &expected)
+{
+    for (Level level : allLevels)
+        if (const Question *row = question(level, expected.question); row && row->picture.number == expected.picture)
+            return row;
+    return nullptr;
+}
+
+// The question and answer labels carry the question on screen while a test runs and are empty in
+// every other phase: empty as designed, and emptied again by the end of every test.
+void expectQuestionLabels(Report &report, const WindowView &window, const ExpectedPhase &expected)
+{
+    std::string wanted[5];
+    if (expected.phase == Phase::TestRunning) {
+        const Question *row = questionOnScreen(expected);
+        if (!row) {
+            report.expect(false, "Image" + std::to_string(expected.picture) + " is not the picture of question " +
+                                     std::to_string(expected.question));
+            return;
+        }
+        wanted[0] = row->text;
+        for (int n = 0; n < 4; ++n)
+            wanted[n + 1] = row->answers[static_cast<std::size_t>(n)];
+    }
+    for (int n = 1; n <= 5; ++n) {
+        const std::string seen = window.caption(label(n));
+        report.expect(seen == wanted[n - 1], controlName(label(n)) + " should read \"" + wanted[n - 1] + "\", reads \"" +
+                                                 seen + "\"");
+    }
+}
+
+std::set<int> visiblePictures(const WindowView &window)
+{
+    std::set<int> shown;
+    for (int n = 1; n <= 39; ++n)
+        if (window.visible(image(n)))
+            shown.insert(n);
+    return shown;
+}
+
+// The level picture and the pictures of questions 1 to `last` of a level, which pile up in a test.
+void addTestPictures(std::set<int> &pictures, Level level, int last)
+{
+    pictures.insert(levelPicture(level).number);
+    for (int number = 1; number <= last; ++number)
+        pictures.insert(question(level, number)->picture.number);
+}
+
+// Every picture view that is shown, not only the top one: a picture left behind by an earlier
+// phase would show through once the ones above it are hidden.
+void expectPictures(Report &report, const WindowView &window, const ExpectedPhase &expected)
+{
+    const std::set<int> shown = visiblePictures(window);
+    std::set<int> wanted{1};
+    switch (expected.phase) {
+    case Phase::TitleScreen:
+    case Phase::LevelChoice:
+        break;
+    case Phase::ReadyToStart:
+        wanted.insert(expected.picture);
+        break;
+    case Phase::TestRunning:
+        if (const Question *row = questionOnScreen(expected))
+            addTestPictures(wanted, row->level, row->number);
+        break;
+    case Phase::TestFinished: {
+        // The phase does not name the level: take the one whose level picture lies under the test.
+        bool levelFound = false;
+        for (Level level : allLevels)
+            if (!levelFound && shown.contains(levelPicture(level).number)) {
+                addTestPictures(wanted, level, questionsPerLevel);
+                levelFound = true;
+            }
+        report.expect(levelFound, "no level picture lies under the finished test");
+        wanted.insert(endOfTestPicture.number);
+        break;
+    }
+    case Phase::GradeShown:
+        wanted.insert(35);
+        wanted.insert(expected.picture);
+        break;
+    }
+    for (int n = 1; n <= 39; ++n)
+        if (shown.contains(n) != wanted.contains(n))
+            report.expect(false, "Image" + std::to_string(n) + (wanted.contains(n) ? " should be shown" : " should be hidden"));
+}
+
 } // namespace
 
 const char *phaseName(Phase phase)
@@ -129,9 +220,10 @@ std::string phaseMismatches(const WindowView &window, const ExpectedPhase &expec
         report.expect(window.enabled(control) == row.answersEnabled,
                       controlName(control) + (row.answersEnabled ? " should be enabled" : " should be disabled"));
     expectMarkers(report, window, expected);
-    if (expected.phase == Phase::TestFinished || expected.phase == Phase::GradeShown)
-        for (int n = 1; n <= 5; ++n)
-            report.expect(window.caption(label(n)).empty(), controlName(label(n)) + " should be empty");
+    expectQuestionLabels(report, window, expected);
+    // The contact line never changes.
+    report.expect(window.visible(label(16)), "Label16 should be shown");
+    expectPictures(report, window, expected);
     report.expect(window.pictureSeen() == expected.picture,
                   "the pupil should see Image" + std::to_string(expected.picture) + ", sees Image" +
                       std::to_string(window.pictureSeen()));
