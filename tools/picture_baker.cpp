@@ -62,7 +62,10 @@ int main(int argc, char *argv[])
     picture.setDotsPerMeterY(3780);
 
     QImageWriter writer(args[2], "jpeg");
-    writer.setQuality(90);
+    // Squeezed to about 0.42 of its size in the window, a picture at 75 looks the same as at 90,
+    // and is a third smaller or more: reading the compressed data is most of the time a picture
+    // takes to decode the first time it is shown, and the pupil waits for that.
+    writer.setQuality(75);
     if (!writer.write(picture)) {
         std::fprintf(stderr, "picture_baker: cannot write %s: %s\n", qPrintable(args[2]),
                      qPrintable(writer.errorString()));

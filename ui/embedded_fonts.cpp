@@ -1,6 +1,7 @@
 #include "embedded_fonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 namespace physics {
@@ -11,9 +12,16 @@ struct Families {
     QString regular;
 };
 
+// Registered straight from where the program's resources lie in memory: loading a font by its
+// resource path would read a copy of the whole file onto the heap, and the font engine would read
+// another, nearly a megabyte for the two faces.
 QString familyOf(const QString &resource)
 {
-    const int id = QFontDatabase::addApplicationFont(resource);
+    const QResource file(resource);
+    const int id = file.isValid() && file.compressionAlgorithm() == QResource::NoCompression
+                       ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                             reinterpret_cast<const char *>(file.data()), static_cast<qsizetype>(file.size())))
+                       : QFontDatabase::addApplicationFont(resource);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QString() : families.first();
 }

@@ -69,6 +69,9 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     background.setColor(QPalette::Window, toQColor(windowBackground));
     setPalette(background);
     setAutoFillBackground(true);
+    // Set before any control exists, so that none of them lays out its caption in a system face
+    // first: loading a face costs memory even when nothing is drawn with it.
+    setFont(defaultLabelFont());
 
     createControls();
     stackPictures();

@@ -3,6 +3,18 @@
 #include <QPainter>
 
 namespace physics {
+namespace {
+
+// One-pixel strips: far cheaper than a stroked outline when only part of the frame is repainted.
+void outline(QPainter &painter, const QRect &box, const QColor &colour)
+{
+    painter.fillRect(box.left(), box.top(), box.width(), 1, colour);
+    painter.fillRect(box.left(), box.bottom(), box.width(), 1, colour);
+    painter.fillRect(box.left(), box.top(), 1, box.height(), colour);
+    painter.fillRect(box.right(), box.top(), 1, box.height(), colour);
+}
+
+} // namespace
 
 FrameBox::FrameBox(const QString &caption, const QColor &back, const QColor &captionColor, QWidget *parent)
     : QGroupBox(caption, parent), back_(back), caption_(captionColor)
@@ -18,10 +30,8 @@ void FrameBox::paintEvent(QPaintEvent *)
     const int lineY = metrics.height() / 2;
     const QRect box = rect().adjusted(0, lineY, -1, -1);
     // An etched border, as a classic frame draws it: a dark line with a light one beside it.
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-    painter.setPen(QColor(255, 255, 255));
-    painter.drawRect(box.adjusted(1, 1, 0, 0));
+    outline(painter, box.adjusted(0, 0, -1, -1), QColor(128, 128, 128));
+    outline(painter, box.adjusted(1, 1, 0, 0), QColor(255, 255, 255));
 
     const QRect captionRect(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
     painter.fillRect(captionRect, back_);

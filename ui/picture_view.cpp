@@ -4,6 +4,45 @@
 #include <QPainter>
 
 namespace physics {
+namespace {
+
+// libjpeg decodes at 1/2, 1/4 or 1/8 of the full size with its fast scaled transforms, for little
+// more than the cost of reading the file. Handed any other size, Qt's reader decodes at n/8 of
+// it, which for n = 5 to 7 takes libjpeg's slow generic transforms, and then smooths the result
+// to size with an area filter that costs a quarter to a third of the decoding. So the picture is
+// decoded at the smallest such fraction that still leaves at least 5/6 of the target in both
+// directions, and the last step, a change of size by less than two either way, is a bilinear one.
+QImage decodeToSize(const QString &resource, QSize target)
+{
+    QImageReader reader(resource, "jpeg");
+    const QSize full = reader.size();
+    // libjpeg's size at a fraction: it rounds up.
+    const auto at = [full](int fraction) {
+        return QSize((full.width() + fraction - 1) / fraction, (full.height() + fraction - 1) / fraction);
+    };
+    int fraction = 1;
+    while (fraction < 8 && at(fraction * 2).width() * 6 >= target.width() * 5 &&
+           at(fraction * 2).height() * 6 >= target.height() * 5)
+        fraction *= 2;
+    if (fraction > 1) {
+        // Qt's reader keeps to a power-of-two fraction, with no smoothing after it, only for a
+        // clip whose sides divide by the fraction. Rounded up, the clip of an odd-sized picture
+        // reaches past its edge, and the reader cuts it back to what libjpeg decodes: the whole
+        // picture, its last row and column included, so that it is stretched as it always was.
+        reader.setClipRect(QRect(QPoint(0, 0), at(fraction) * fraction));
+        reader.setScaledSize(at(fraction));
+    }
+    const QImage decoded = reader.read();
+    if (decoded.isNull() || decoded.size() == target)
+        return decoded;
+    QImage fitted(target, QImage::Format_RGB32);
+    QPainter painter(&fitted);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), target), decoded);
+    return fitted;
+}
+
+} // namespace
 
 PictureView::PictureView(const QString &resource, QWidget *parent) : QWidget(parent), resource_(resource)
 {
@@ -15,9 +54,7 @@ void PictureView::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
     if (decoded_.size() != target) {
-        QImageReader reader(resource_);
-        reader.setScaledSize(target);
-        decoded_ = reader.read();
+        decoded_ = decodeToSize(resource_, target);
         decoded_.setDevicePixelRatio(ratio);
     }
     QPainter(this).drawImage(QPoint(0, 0), decoded_);
