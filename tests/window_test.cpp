@@ -177,6 +177,15 @@ private slots:
             QVERIFY2(near(seen, grey), qPrintable(QString::fromStdString(controlName(box)) + " " + describe(seen)));
         }
         QVERIFY(near(window.pixel(frame(1), QPoint(150, 60)), {0, 0, 64}));
+        // The frame's caption is drawn in its red along the top edge.
+        const QImage top = window.widget(frame(1))->grab(QRect(0, 0, 200, 16)).toImage();
+        bool redCaption = false;
+        for (int y = 0; y < top.height(); ++y)
+            for (int x = 0; x < top.width(); ++x)
+                redCaption = redCaption || near(top.pixelColor(x, y), {192, 0, 0});
+        QVERIFY(redCaption);
+        QCOMPARE(window.widget(label(16))->palette().color(QPalette::WindowText),
+                 QApplication::palette().color(QPalette::Active, QPalette::Highlight));
         window.click(command(3));
         QVERIFY(!window.enabled(command(1)) && !window.enabled(command(2)));
         const QPoint faceCorner(5, 5);
