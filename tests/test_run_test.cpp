@@ -8,6 +8,7 @@
 #include "engine/test_engine.h"
 #include "ui/caption_label.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -154,6 +155,21 @@ private slots:
                 }
             }
         qInfo("tallest text: %s", qPrintable(tallestText));
+    }
+
+    void answerButtonsAreLabelledByTheirAnswers()
+    {
+        RealWindow window;
+        chooseLevel(window, Level::Simple);
+        window.click(command(2));
+        for (int n = 0; n < 4; ++n) {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(window.widget(option(4 + n)));
+            QStringList labels;
+            for (const auto &[other, relation] : button->relations(QAccessible::Label))
+                labels << other->text(QAccessible::Name);
+            const std::string_view answer = question(Level::Simple, 1)->answers[std::size_t(n)];
+            QVERIFY2(labels.contains(QString::fromUtf8(answer.data(), qsizetype(answer.size()))), qPrintable(labels.join('|')));
+        }
     }
 
     void aTextTooLongLosesItsLastLinesAtTheBottom()

@@ -76,6 +76,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     createControls();
     stackPictures();
     setFocusOrder();
+    labelAnswerButtons();
     connectHandlers();
     engine_.load();
 }
@@ -105,6 +106,13 @@ void Form1::setFocusOrder()
                              option(6), option(7), command(1), command(2), command(3)};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(control(order[i - 1]), control(order[i]));
+}
+
+// A screen reader on the button "B" also reads the answer that stands beside it.
+void Form1::labelAnswerButtons()
+{
+    for (int n = 0; n < 4; ++n)
+        static_cast<QLabel *>(control(label(2 + n)))->setBuddy(control(option(4 + n)));
 }
 
 void Form1::connectHandlers()

@@ -23,6 +23,7 @@ private:
     void createControls();
     void stackPictures();
     void setFocusOrder();
+    void labelAnswerButtons();
     void connectHandlers();
     void runAnswerStep();
 
