@@ -1,0 +1,110 @@
+#include "app/command_line.h"
+
+#include "app/program_version.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace physics {
+
+namespace {
+
+constexpr const char *program = "electrical-phenomena";
+
+constexpr const char *help =
+    "Использование: electrical-phenomena [--help | --version]\n"
+    "\n"
+    "Тест по школьной физике «Электрические явления». Ученик выбирает один из трёх\n"
+    "уровней сложности, отвечает на десять вопросов с рисунками и получает оценку.\n"
+    "Программа открывает одно окно и ничего не читает и не записывает; ей нужен\n"
+    "графический сеанс (переменная DISPLAY или WAYLAND_DISPLAY).\n"
+    "\n"
+    "  --help     показать эту справку и выйти\n"
+    "  --version  показать версию и выйти\n";
+
+bool isSet(const char *variable)
+{
+    const char *value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+bool platformChosen(int argc, char **argv)
+{
+    if (isSet("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    }
+    return false;
+}
+
+void refuse(const std::string &why)
+{
+    std::fprintf(stderr, "%s: нужен графический сеанс, %s\n", program, why.c_str());
+}
+
+bool starting = true;
+QtMessageHandler toolkitHandler = nullptr;
+// Messages of the start, held back so that a failed start prints one line, not the plugin's story.
+QList<std::pair<QtMsgType, QString>> heldMessages;
+
+void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (starting && type != QtFatalMsg) {
+        heldMessages.append({type, qFormatLogMessage(type, context, message)});
+        return;
+    }
+    // While the application object is being made, a fatal message can only be the platform
+    // plugin giving up on its display.
+    if (type == QtFatalMsg && starting) {
+        const char *display = std::getenv("DISPLAY");
+        refuse("а дисплей DISPLAY=" + std::string(display ? display : "") + " недоступен");
+        // The toolkit is half made: leave at once, as its own abort would, but with status 1.
+        std::_Exit(1);
+    }
+    toolkitHandler(type, context, message);
+}
+
+}  // namespace
+
+std::optional<int> answerWithoutWindow(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(help, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("%s %s\n", program, programVersion);
+            return 0;
+        }
+    }
+    if (!platformChosen(argc, argv) && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        refuse("а переменная DISPLAY не задана");
+        return 1;
+    }
+    return std::nullopt;
+}
+
+void reportDisplayFailures()
+{
+    toolkitHandler = qInstallMessageHandler(handleMessage);
+}
+
+void startupDone()
+{
+    starting = false;
+    for (const auto &[type, text] : std::as_const(heldMessages))
+        toolkitHandler(type, QMessageLogContext(), text);
+    heldMessages.clear();
+}
+
+}  // namespace physics
