@@ -10,6 +10,7 @@
 #include "ui/picture_view.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QSet>
 #include <QTest>
@@ -170,22 +171,21 @@ private slots:
             QVERIFY2(!light(meanOfRow(image, h - 1)), "no white line along the bottom");
     }
 
-    // The levels whose pictures are drawn: each question has a picture of its own, none a stand-in.
-    void drawnLevelsHaveTheirOwnPictures_data()
+    // Every question of every level shows a picture of its own: no two questions share one.
+    void everyQuestionHasAPictureOfItsOwn()
     {
-        QTest::addColumn<int>("first");
-        QTest::newRow("simple") << 5;
-    }
-    void drawnLevelsHaveTheirOwnPictures()
-    {
-        QFETCH(int, first);
-        const QStringList placeholders = QString(PLACEHOLDER_PICTURES).split(',', Qt::SkipEmptyParts);
+        QHash<int, QString> questionOf;
         QList<QImage> seen;
-        for (int n = first; n < first + 10; ++n) {
-            QVERIFY2(!placeholders.contains(QString::number(n)), qPrintable(QString("Image%1 is a stand-in").arg(n)));
-            const QImage picture(resourceOf(n));
-            QVERIFY(!seen.contains(picture));
-            seen << picture;
+        for (const Level level : {Level::Simple, Level::Medium, Level::Hard}) {
+            for (int number = 1; number <= 10; ++number) {
+                const int picture = question(level, number)->picture.number;
+                const QString name = QStringLiteral("question %1 of level %2").arg(number).arg(int(level));
+                QVERIFY2(!questionOf.contains(picture), qPrintable(name + " shares its picture"));
+                questionOf.insert(picture, name);
+                const QImage image(resourceOf(picture));
+                QVERIFY2(!image.isNull() && !seen.contains(image), qPrintable(name + " has no picture of its own"));
+                seen << image;
+            }
         }
     }
 
