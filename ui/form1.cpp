@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessible_widgets.h"
 #include "caption_label.h"
 #include "control_table.h"
 #include "embedded_fonts.h"
@@ -10,25 +11,10 @@
 
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 
 namespace physics {
 namespace {
-
-// What a screen reader says of a picture, by its role.
-QString pictureName(int picture)
-{
-    if (picture == 1)
-        return QStringLiteral("Заставка: Электрические явления");
-    if (picture <= 4) {
-        static const char *const levels[] = {"простой", "средний", "сложный"};
-        return QStringLiteral("Таблица оценок, %1 уровень").arg(QString::fromUtf8(levels[picture - 2]));
-    }
-    if (picture <= 34)
-        return QStringLiteral("Рисунок к вопросу %1").arg((picture - 5) % 10 + 1);
-    if (picture <= 38)
-        return QStringLiteral("Ваша оценка: %1").arg(picture - 33);
-    return QStringLiteral("Результат обработан, нажмите «оценка»");
-}
 
 QWidget *createWidget(const ControlSettings &row, QWidget *parent)
 {
@@ -52,9 +38,8 @@ QWidget *createWidget(const ControlSettings &row, QWidget *parent)
     case ControlKind::Image:
         break;
     }
-    auto *view = new PictureView(QStringLiteral(":/pictures/Image%1.jpg").arg(row.control.number), parent);
-    view->setAccessibleName(pictureName(row.control.number));
-    return view;
+    const QString picture = QStringLiteral(":/pictures/Image%1").arg(row.control.number);
+    return new PictureView(picture + QStringLiteral(".jpg"), picture + QStringLiteral(".txt"), parent);
 }
 
 } // namespace
@@ -72,11 +57,13 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     // Set before any control exists, so that none of them lays out its caption in a system face
     // first: loading a face costs memory even when nothing is drawn with it.
     setFont(defaultLabelFont());
+    installAccessibleWidgets();
 
     createControls();
     stackPictures();
     setFocusOrder();
     labelAnswerButtons();
+    selectAnswersByNumber();
     connectHandlers();
     engine_.load();
 }
@@ -113,6 +100,18 @@ void Form1::labelAnswerButtons()
 {
     for (int n = 0; n < 4; ++n)
         static_cast<QLabel *>(control(label(2 + n)))->setBuddy(control(option(4 + n)));
+}
+
+// Keys 1 to 4, on the main keyboard or the keypad, select the answers A to D: the digits stand on
+// the same keys in the Russian layout as in the Latin one. A disabled answer ignores its key.
+void Form1::selectAnswersByNumber()
+{
+    for (int n = 0; n < 4; ++n) {
+        auto *answer = static_cast<QAbstractButton *>(control(option(4 + n)));
+        for (const QKeyCombination key : {QKeyCombination(Qt::Key(Qt::Key_1 + n)),
+                                          QKeyCombination(Qt::KeypadModifier, Qt::Key(Qt::Key_1 + n))})
+            connect(new QShortcut(key, this), &QShortcut::activated, answer, &QAbstractButton::click);
+    }
 }
 
 void Form1::connectHandlers()

@@ -24,6 +24,7 @@ private:
     void stackPictures();
     void setFocusOrder();
     void labelAnswerButtons();
+    void selectAnswersByNumber();
     void connectHandlers();
     void runAnswerStep();
 

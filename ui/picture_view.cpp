@@ -1,5 +1,6 @@
 #include "picture_view.h"
 
+#include <QAccessible>
 #include <QImageReader>
 #include <QPainter>
 
@@ -44,9 +45,50 @@ QImage decodeToSize(const QString &resource, QSize target)
 
 } // namespace
 
-PictureView::PictureView(const QString &resource, QWidget *parent) : QWidget(parent), resource_(resource)
+PictureView::PictureView(const QString &resource, const QString &wordsResource, QWidget *parent)
+    : QWidget(parent), resource_(resource), wordsResource_(wordsResource)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool PictureView::isCovered() const
+{
+    // A parent's children are listed bottom to top.
+    const QObjectList &siblings = parentWidget()->children();
+    for (auto at = siblings.indexOf(const_cast<PictureView *>(this)) + 1; at < siblings.size(); ++at) {
+        const auto *above = qobject_cast<const PictureView *>(siblings[at]);
+        if (above && !above->isHidden() && above->geometry().contains(geometry()))
+            return true;
+    }
+    return false;
+}
+
+void PictureView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    tellPicturesBelow();
+}
+
+void PictureView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    tellPicturesBelow();
+}
+
+void PictureView::tellPicturesBelow()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.offscreen = true;
+    for (QObject *sibling : parentWidget()->children()) {
+        if (sibling == this)
+            break;
+        if (qobject_cast<PictureView *>(sibling)) {
+            QAccessibleStateChangeEvent event(sibling, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 void PictureView::paintEvent(QPaintEvent *)

@@ -6,19 +6,29 @@
 namespace physics {
 
 // Shows one embedded picture stretched to fill the view. The picture is decoded the first time
-// it is painted, straight at the size it is drawn in device pixels, and kept.
+// it is painted, straight at the size it is drawn in device pixels, and kept. Beside the picture
+// lie the words a screen reader says of it (its title and description, one to a line).
 class PictureView : public QWidget {
     Q_OBJECT
 public:
-    PictureView(const QString &resource, QWidget *parent);
+    PictureView(const QString &resource, const QString &wordsResource, QWidget *parent);
 
     bool isDecoded() const { return !decoded_.isNull(); }
+    const QString &wordsResource() const { return wordsResource_; }
+    // Whether a picture view stacked above this one is shown over all of it.
+    bool isCovered() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    // Showing or hiding a picture uncovers or covers those beneath it: screen readers are told.
+    void tellPicturesBelow();
+
     QString resource_;
+    QString wordsResource_;
     QImage decoded_;
 };
 

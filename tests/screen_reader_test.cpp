@@ -1,0 +1,182 @@
+// What a pupil who cannot see the pictures, or cannot use a mouse, meets in the real window:
+// the pictures as a screen reader is told of them through the toolkit's accessibility interface,
+// and whole tests taken with the keyboard alone.
+
+#include "support/phase_check.h"
+#include "support/real_window.h"
+
+#include "content/question_bank.h"
+#include "engine/test_engine.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+using namespace physics;
+
+Q_DECLARE_METATYPE(physics::Level)
+
+namespace {
+
+QAccessibleInterface *accessibleOf(const RealWindow &window, int picture)
+{
+    return QAccessible::queryAccessibleInterface(window.widget(image(picture)));
+}
+
+// The pictures a screen reader is told are showing, as "ImageN" names.
+QStringList picturesShowing(const RealWindow &window)
+{
+    QStringList showing;
+    for (int n = 1; n <= 39; ++n) {
+        const QAccessible::State state = accessibleOf(window, n)->state();
+        if (!state.invisible && !state.offscreen)
+            showing << QStringLiteral("Image%1").arg(n);
+    }
+    return showing;
+}
+
+// Only the picture a sighted pupil sees is showing for a screen reader, named as the picture says.
+QString onlyTheSeenPictureShows(const RealWindow &window, const QString &name)
+{
+    const QString seen = QStringLiteral("Image%1").arg(window.pictureSeen());
+    const QStringList showing = picturesShowing(window);
+    if (showing != QStringList{seen})
+        return QStringLiteral("showing %1 where the pupil sees %2").arg(showing.join(','), seen);
+    const QString heard = accessibleOf(window, window.pictureSeen())->text(QAccessible::Name);
+    if (heard != name)
+        return QStringLiteral("%1 is called \"%2\", not \"%3\"").arg(seen, heard, name);
+    return {};
+}
+
+QString mismatches(const RealWindow &window, Phase phase, int picture, int question = 0)
+{
+    return QString::fromStdString(phaseMismatches(window, {phase, picture, question}));
+}
+
+// A keyboard user moves the focus with Tab (or Shift+Tab) until it is on the control, then presses
+// Space. Fails when the control cannot be reached.
+bool press(RealWindow &window, Control control, Qt::Key direction = Qt::Key_Tab)
+{
+    QWidget *target = window.widget(control);
+    for (int tabs = 0; tabs <= 12 && QApplication::focusWidget() != target; ++tabs)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window.form(), direction);
+    if (QApplication::focusWidget() != target)
+        return false;
+    // The frame that shows where the focus is: the control draws it.
+    if (!target->hasFocus())
+        return false;
+    QTest::keyClick(target, Qt::Key_Space);
+    return true;
+}
+
+} // namespace
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // What a screen reader's presence does: the toolkit then builds and updates the interfaces.
+        QAccessible::setActive(true);
+    }
+
+    // Every picture is an image with a name and a description of its own.
+    void everyPictureIsAnImageWithItsWords()
+    {
+        RealWindow window;
+        QSet<QString> descriptions;
+        for (int n = 1; n <= 39; ++n) {
+            QAccessibleInterface *picture = accessibleOf(window, n);
+            const QString which = QStringLiteral("Image%1").arg(n);
+            QVERIFY2(picture->role() == QAccessible::Graphic, qPrintable(which + " is not an image"));
+            QVERIFY2(!picture->text(QAccessible::Name).isEmpty(), qPrintable(which + " has no name"));
+            const QString description = picture->text(QAccessible::Description);
+            QVERIFY2(!description.isEmpty(), qPrintable(which + " has no description"));
+            QVERIFY2(!descriptions.contains(description), qPrintable(which + " repeats another's description"));
+            descriptions << description;
+        }
+    }
+
+    // Through a whole test of each level, a screen reader hears of the picture on top only: the
+    // title, the level's grade table, question N's picture, the end of the test, the mark.
+    void onlyThePictureOnTopIsShowing_data()
+    {
+        QTest::addColumn<Level>("level");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("simple") << Level::Simple << "Таблица оценок: простой уровень" << "Ваша оценка: 3";
+        QTest::newRow("medium") << Level::Medium << "Таблица оценок: средний уровень" << "Ваша оценка: 4";
+        QTest::newRow("hard") << Level::Hard << "Таблица оценок: сложный уровень" << "Ваша оценка: 5";
+    }
+    void onlyThePictureOnTopIsShowing()
+    {
+        QFETCH(Level, level);
+        QFETCH(QString, table);
+        QFETCH(QString, mark);
+        RealWindow window;
+        QCOMPARE(onlyTheSeenPictureShows(window, "Заставка"), QString());
+        window.click(command(3));
+        window.click(levelButton(level));
+        QCOMPARE(onlyTheSeenPictureShows(window, table), QString());
+        window.click(command(2));
+        for (int number = 1; number <= 10; ++number) {
+            QCOMPARE(onlyTheSeenPictureShows(window, QStringLiteral("Рисунок к вопросу %1").arg(number)), QString());
+            window.click(answerButton(question(level, number)->correct));
+            window.click(command(2));
+        }
+        QCOMPARE(onlyTheSeenPictureShows(window, "Тест окончен"), QString());
+        window.click(command(1));
+        QCOMPARE(onlyTheSeenPictureShows(window, mark), QString());
+        window.click(command(3));
+        QCOMPARE(onlyTheSeenPictureShows(window, "Заставка"), QString());
+    }
+
+    // From the title screen to the mark and back, with Tab, Shift+Tab, Space, the arrow keys and
+    // the keys 1 to 4: the level is reached with the arrows inside its group, every answer with
+    // its number key, except one chosen by Tab and Space among the answer buttons.
+    void aWholeTestByKeyboardAlone()
+    {
+        RealWindow window;
+        window.form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.form()));
+        QVERIFY(press(window, command(3)));
+        QCOMPARE(mismatches(window, Phase::LevelChoice, 1), QString());
+
+        // Right from "простой" to "средний", then to "сложный": each arrow selects.
+        QVERIFY(press(window, levelButton(Level::Simple)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), window.widget(levelButton(Level::Hard)));
+        QCOMPARE(mismatches(window, Phase::ReadyToStart, 4), QString());
+
+        QVERIFY(press(window, command(2)));
+        for (int number = 1; number <= 10; ++number) {
+            const char key = question(Level::Hard, number)->correct;
+            QCOMPARE(mismatches(window, Phase::TestRunning, question(Level::Hard, number)->picture.number, number),
+                     QString());
+            if (number == 5) {
+                QVERIFY(press(window, answerButton(key), Qt::Key_Backtab));
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + (key - 'A')));
+                QVERIFY(window.selected(answerButton(key)));
+            }
+            QVERIFY(press(window, command(2)));
+        }
+        QCOMPARE(mismatches(window, Phase::TestFinished, 39), QString());
+        QCOMPARE(scoreOf(window.form().engine().session(), Level::Hard), 10);
+
+        // The number keys do nothing while the answers are disabled.
+        const char lastKey = question(Level::Hard, 10)->correct;
+        QTest::keyClick(QApplication::focusWidget(), lastKey == 'A' ? Qt::Key_2 : Qt::Key_1);
+        QVERIFY(window.selected(answerButton(lastKey)));
+
+        QVERIFY(press(window, command(1)));
+        QCOMPARE(mismatches(window, Phase::GradeShown, 38), QString());
+        QVERIFY(press(window, command(3)));
+        QCOMPARE(mismatches(window, Phase::LevelChoice, 1), QString());
+    }
+};
+
+QTEST_MAIN(ScreenReaderTest)
+#include "screen_reader_test.moc"

@@ -1,0 +1,104 @@
+#include "accessible_widgets.h"
+
+#include "option_button.h"
+#include "picture_view.h"
+
+#include <QFile>
+
+namespace physics {
+
+PictureAccessible::PictureAccessible(PictureView *view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+
+PictureView *PictureAccessible::view() const
+{
+    return static_cast<PictureView *>(widget());
+}
+
+// Read when a screen reader first asks, not when the window starts: most runs have no screen reader.
+void PictureAccessible::readWords() const
+{
+    if (!name_.isEmpty())
+        return;
+    QFile file(view()->wordsResource());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    name_ = lines.value(0);
+    description_ = lines.value(1);
+}
+
+QString PictureAccessible::text(QAccessible::Text kind) const
+{
+    if (kind == QAccessible::Name || kind == QAccessible::Description) {
+        readWords();
+        return kind == QAccessible::Name ? name_ : description_;
+    }
+    return QAccessibleWidget::text(kind);
+}
+
+QAccessible::State PictureAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (view()->isCovered())
+        state.offscreen = true;
+    return state;
+}
+
+OptionAccessible::OptionAccessible(OptionButton *button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+OptionButton *OptionAccessible::button() const
+{
+    return static_cast<OptionButton *>(widget());
+}
+
+QString OptionAccessible::text(QAccessible::Text kind) const
+{
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return button()->text();
+    return QAccessibleWidget::text(kind);
+}
+
+QAccessible::State OptionAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = button()->isChecked();
+    return state;
+}
+
+QStringList OptionAccessible::actionNames() const
+{
+    QStringList names = QAccessibleWidget::actionNames();
+    if (widget()->isEnabled())
+        names.prepend(toggleAction());
+    return names;
+}
+
+void OptionAccessible::doAction(const QString &action)
+{
+    if (action == toggleAction() || action == pressAction())
+        button()->click();
+    else
+        QAccessibleWidget::doAction(action);
+}
+
+namespace {
+
+QAccessibleInterface *createInterface(const QString &, QObject *object)
+{
+    if (auto *view = qobject_cast<PictureView *>(object))
+        return new PictureAccessible(view);
+    if (auto *button = qobject_cast<OptionButton *>(object))
+        return new OptionAccessible(button);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleWidgets()
+{
+    static const bool installed = (QAccessible::installFactory(createInterface), true);
+    Q_UNUSED(installed);
+}
+
+} // namespace physics
