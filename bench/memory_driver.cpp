@@ -11,7 +11,7 @@
 // the environment has the driver copy /proc/self/smaps to FILE at the end, to see which mappings
 // the memory is in.
 
-#include "peak_memory.h"
+#include "bench/peak_memory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,7 +24,7 @@
 #include <memory>
 
 #ifdef DRIVE_FORM1
-#include "pupil.h"
+#include "bench/pupil.h"
 
 #include "ui/form1.h"
 #else

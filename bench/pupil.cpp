@@ -1,12 +1,11 @@
-#include "pupil.h"
+#include "bench/pupil.h"
 
 #include "content/question_bank.h"
-#include "engine/test_engine.h"
+#include "engine/controls.h"
+#include "pupil/press.h"
 #include "ui/form1.h"
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QtTest/qtestspontaneevent.h>
 
 namespace bench {
 namespace {
@@ -45,31 +44,9 @@ void settle()
     QCoreApplication::sendPostedEvents();
 }
 
-namespace {
-
-// Marked spontaneous, as the window system's are, so that the toolkit also moves the focus to a
-// button clicked, as for a pupil. The header used for it is inline only: the memory driver
-// carries no test library that the program itself would not.
-void sendMouse(QWidget *receiver, QEvent::Type type, QPoint local)
-{
-    const QPointF global = receiver->mapToGlobal(QPointF(local));
-    QMouseEvent event(type, QPointF(local), global, Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QApplication::instance()->notify(receiver, &event);
-}
-
-} // namespace
-
 void click(physics::Form1 &form, physics::Control control)
 {
-    QWidget *target = form.control(control);
-    const QPoint at = target->mapTo(&form, target->rect().center());
-    if (QWidget *hit = form.childAt(at)) {
-        const QPoint local = hit->mapFrom(&form, at);
-        sendMouse(hit, QEvent::MouseButtonPress, local);
-        sendMouse(hit, QEvent::MouseButtonRelease, local);
-    }
+    physics::press(form, control);
     settle();
 }
 
@@ -90,13 +67,13 @@ std::string_view pressName(PressKind kind)
 std::vector<Press> wholeTest(physics::Level level)
 {
     using namespace physics;
-    std::vector<Press> presses{{PressKind::Ok, command(3)}, {PressKind::Level, levelButton(level)},
-                               {PressKind::Start, command(2)}};
+    std::vector<Press> presses{{PressKind::Ok, okButton}, {PressKind::Level, levelButton(level)},
+                               {PressKind::Start, stepButton}};
     for (int number = 1; number <= questionsPerLevel; ++number) {
         presses.push_back({PressKind::Answer, answerButton(question(level, number)->correct)});
-        presses.push_back({number < questionsPerLevel ? PressKind::Next : PressKind::Finish, command(2)});
+        presses.push_back({number < questionsPerLevel ? PressKind::Next : PressKind::Finish, stepButton});
     }
-    presses.push_back({PressKind::Grade, command(1)});
+    presses.push_back({PressKind::Grade, gradeButton});
     return presses;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/control.h"
-#include "engine/level.h"
+#include "content/level.h"
 
 #include <QWidget>
 

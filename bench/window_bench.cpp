@@ -4,8 +4,9 @@
 //
 //   window_bench [--benchmark_filter=REGEX] [Google Benchmark flags]
 
-#include "pupil.h"
+#include "bench/pupil.h"
 
+#include "engine/controls.h"
 #include "ui/control_table.h"
 #include "ui/form1.h"
 
@@ -206,7 +207,7 @@ void okAfterGrade(benchmark::State &state)
         for (const bench::Press &press : bench::wholeTest(level))
             bench::click(*window, press.control);
         Timed timed;
-        bench::click(*window, command(3));
+        bench::click(*window, okButton);
         const double elapsed = timed.stop();
         record(state, name, timed, elapsed);
         samples()[name + "/" + levelName(level)].push_back(elapsed);

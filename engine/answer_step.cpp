@@ -1,6 +1,7 @@
-#include "test_engine.h"
+#include "engine/controls.h"
+#include "engine/test_engine.h"
 
-#include "../content/question_bank.h"
+#include "content/question_bank.h"
 
 namespace physics {
 namespace {
@@ -14,14 +15,14 @@ constexpr int finishedCounter = questionsPerLevel + 1;
 // exactly the choice that stood when the button was pressed.
 void TestEngine::answerStep()
 {
-    window_.disable(frame(1));
+    window_.disable(levelFrame);
     for (Level level : allLevels)
         window_.disable(levelButton(level));
-    window_.enable(frame(2));
-    window_.enable(frame(3));
-    for (int n = 4; n <= 7; ++n)
-        window_.enable(option(n));
-    window_.setCaption(command(2), "ввод");
+    window_.enable(questionFrame);
+    window_.enable(answerFrame);
+    for (char letter : answerLetters)
+        window_.enable(answerButton(letter));
+    window_.setCaption(stepButton, "ввод");
 
     // Each level button is read at its own turn; with none selected no counter moves.
     for (Level level : allLevels)
@@ -46,24 +47,25 @@ void TestEngine::answerStep()
 void TestEngine::showQuestion(Level level, int number)
 {
     const Question &shown = *question(level, number);
-    window_.show(shown.marker);
-    window_.show(shown.picture);
-    window_.setCaption(label(1), shown.text);
-    for (int n = 0; n < 4; ++n)
-        window_.setCaption(label(2 + n), shown.answers[static_cast<std::size_t>(n)]);
+    window_.show(marker(number));
+    window_.show(questionPicture(level, number));
+    window_.setCaption(questionLabel, shown.text);
+    for (std::size_t n = 0; n < std::size(answerLetters); ++n)
+        window_.setCaption(answerLabel(answerLetters[n]), shown.answers[n]);
 }
 
 void TestEngine::endTest()
 {
-    window_.disable(command(2));
-    window_.enable(command(1));
-    window_.disable(frame(2));
-    window_.disable(frame(3));
-    for (int n = 4; n <= 7; ++n)
-        window_.disable(option(n));
+    window_.disable(stepButton);
+    window_.enable(gradeButton);
+    window_.disable(questionFrame);
+    window_.disable(answerFrame);
+    for (char letter : answerLetters)
+        window_.disable(answerButton(letter));
     window_.show(endOfTestPicture);
-    for (int n = 1; n <= 5; ++n)
-        window_.setCaption(label(n), "");
+    window_.setCaption(questionLabel, "");
+    for (char letter : answerLetters)
+        window_.setCaption(answerLabel(letter), "");
 }
 
 // Only the button of the correct letter is read: a wrong letter and no answer at all are alike.
@@ -71,10 +73,10 @@ void TestEngine::checkAnswer(Level level, int number)
 {
     const Question &checked = *question(level, number);
     if (window_.isSelected(answerButton(checked.correct))) {
-        window_.setBackColor(checked.marker, CorrectColor);
+        window_.setBackColor(marker(number), CorrectColor);
         addPoint(session_, level);
     } else {
-        window_.setBackColor(checked.marker, WrongColor);
+        window_.setBackColor(marker(number), WrongColor);
     }
 }
 

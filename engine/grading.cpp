@@ -1,4 +1,5 @@
-#include "test_engine.h"
+#include "engine/controls.h"
+#include "engine/test_engine.h"
 
 #include <array>
 #include <limits>
@@ -12,37 +13,37 @@ struct GradeRule {
     Level level;
     int lowest;   // inclusive
     int highest;  // inclusive
-    int picture;
+    int mark;
 };
 
 constexpr int noFloor = std::numeric_limits<int>::min();
 constexpr int noCeiling = std::numeric_limits<int>::max();
 
 constexpr std::array<GradeRule, 9> gradeRules{{
-    {Level::Simple, noFloor, 7, 35}, {Level::Simple, 8, noCeiling, 36},
-    {Level::Medium, noFloor, 4, 35}, {Level::Medium, 5, 7, 36}, {Level::Medium, 8, noCeiling, 37},
-    {Level::Hard, noFloor, 3, 35},   {Level::Hard, 4, 6, 36},   {Level::Hard, 7, 8, 37},
-    {Level::Hard, 9, noCeiling, 38},
+    {Level::Simple, noFloor, 7, 2}, {Level::Simple, 8, noCeiling, 3},
+    {Level::Medium, noFloor, 4, 2}, {Level::Medium, 5, 7, 3}, {Level::Medium, 8, noCeiling, 4},
+    {Level::Hard, noFloor, 3, 2},   {Level::Hard, 4, 6, 3},   {Level::Hard, 7, 8, 4},
+    {Level::Hard, 9, noCeiling, 5},
 }};
 
 } // namespace
 
 void TestEngine::gradeClicked()
 {
-    for (int n = 6; n <= 15; ++n)
-        window_.hide(label(n));
-    window_.hide(command(1));
-    window_.hide(command(2));
-    window_.show(command(3));
-    for (int n = 2; n <= 39; ++n)
+    for (int number = 1; number <= questionsPerLevel; ++number)
+        window_.hide(marker(number));
+    window_.hide(gradeButton);
+    window_.hide(stepButton);
+    window_.show(okButton);
+    for (int n = titlePicture.number + 1; n <= pictureCount; ++n)
         window_.hide(image(n));
-    for (int n = 6; n <= 15; ++n)
-        window_.setBackColor(label(n), NeutralColor);
+    for (int number = 1; number <= questionsPerLevel; ++number)
+        window_.setBackColor(marker(number), NeutralColor);
     for (Level level : allLevels)
         counterOf(session_, level) = 0;
     for (const GradeRule &rule : gradeRules)
         if (const int score = scoreOf(session_, rule.level); score >= rule.lowest && score <= rule.highest)
-            window_.show(image(rule.picture));
+            window_.show(gradePicture(rule.mark));
 }
 
 } // namespace physics

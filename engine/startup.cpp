@@ -1,35 +1,38 @@
-#include "test_engine.h"
+#include "engine/controls.h"
+#include "engine/test_engine.h"
 
 namespace physics {
 
 void TestEngine::load()
 {
-    for (int n = 2; n <= 39; ++n)
+    for (int n = titlePicture.number + 1; n <= pictureCount; ++n)
         window_.hide(image(n));
-    for (int n = 1; n <= 3; ++n)
-        window_.disable(frame(n));
-    for (int n = 1; n <= 7; ++n)
-        window_.disable(option(n));
-    window_.hide(command(1));
-    window_.hide(command(2));
-    window_.disable(command(1));
-    window_.disable(command(2));
-    for (int n = 6; n <= 15; ++n)
-        window_.hide(label(n));
+    for (Control frame : {levelFrame, questionFrame, answerFrame})
+        window_.disable(frame);
+    for (Level level : allLevels)
+        window_.disable(levelButton(level));
+    for (char letter : answerLetters)
+        window_.disable(answerButton(letter));
+    window_.hide(gradeButton);
+    window_.hide(stepButton);
+    window_.disable(gradeButton);
+    window_.disable(stepButton);
+    for (int number = 1; number <= questionsPerLevel; ++number)
+        window_.hide(marker(number));
 }
 
 void TestEngine::okClicked()
 {
-    window_.hide(command(3));
-    window_.show(command(1));
-    window_.disable(command(1));
-    window_.show(command(2));
-    window_.setCaption(command(2), "начать");
-    window_.enable(frame(1));
+    window_.hide(okButton);
+    window_.show(gradeButton);
+    window_.disable(gradeButton);
+    window_.show(stepButton);
+    window_.setCaption(stepButton, "начать");
+    window_.enable(levelFrame);
     for (Level level : allLevels)
         window_.enable(levelButton(level));
-    for (int n = 35; n <= 38; ++n)
-        window_.hide(image(n));
+    for (int mark = lowestMark; mark <= highestMark; ++mark)
+        window_.hide(gradePicture(mark));
     session_.simpleScore = 0;
     session_.mediumScore = 0;
     session_.hardScore = 0;
@@ -41,7 +44,7 @@ void TestEngine::levelClicked(Level chosen)
     for (Level level : allLevels)
         if (level != chosen)
             window_.hide(levelPicture(level));
-    window_.enable(command(2));
+    window_.enable(stepButton);
     for (Level level : allLevels)
         counterOf(session_, level) = 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "level.h"
-#include "test_session.h"
-#include "window.h"
+#include "content/level.h"
+#include "engine/test_session.h"
+#include "engine/window.h"
 
 namespace physics {
 
@@ -29,11 +29,5 @@ private:
     Window &window_;
     TestSession session_;
 };
-
-// The level radio button of each level: Option1, Option2, Option3.
-constexpr Control levelButton(Level level) { return option(1 + static_cast<int>(level)); }
-
-// The level picture: Image2, Image3, Image4.
-constexpr Control levelPicture(Level level) { return image(2 + static_cast<int>(level)); }
 
 } // namespace physics

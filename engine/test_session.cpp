@@ -1,4 +1,4 @@
-#include "test_session.h"
+#include "engine/test_session.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level.h"
+#include "content/level.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colors.h"
-#include "control.h"
+#include "engine/colors.h"
+#include "engine/control.h"
 
 #include <string_view>
 

@@ -1,12 +1,15 @@
 // The handlers against the in-memory window: phases, resets, the answer step and the grades.
 
-#include "support/fake_window.h"
-#include "support/phase_check.h"
+#include "tests/support/fake_window.h"
+#include "tests/support/phase_check.h"
 
 #include "content/question_bank.h"
+#include "engine/controls.h"
 #include "engine/test_engine.h"
 
 #include <QTest>
+
+#include <set>
 
 using namespace physics;
 
@@ -79,11 +82,32 @@ void addLevelColumn()
 class EngineTest : public QObject {
     Q_OBJECT
 private slots:
+    // Question N of a level has its own picture, its level's Nth, and the marker of number N on
+    // every level; the end-of-test picture belongs to no question.
+    void everyQuestionHasItsPictureAndMarker()
+    {
+        std::set<Control> pictures;
+        for (Level level : allLevels) {
+            const int first = 5 + 10 * static_cast<int>(level);
+            for (int number = 1; number <= questionsPerLevel; ++number) {
+                const Control picture = questionPicture(level, number);
+                QCOMPARE(picture, image(first + number - 1));
+                QCOMPARE(marker(number), label(5 + number));
+                const auto place = questionShownBy(picture);
+                QVERIFY(place && place->level == level && place->number == number);
+                pictures.insert(picture);
+            }
+        }
+        QCOMPARE(pictures.size(), std::size_t(30));
+        QVERIFY(!pictures.count(endOfTestPicture));
+        QVERIFY(!questionShownBy(endOfTestPicture) && !questionShownBy(levelPicture(Level::Hard)));
+    }
+
     void loadGivesTheTitleScreen()
     {
         Pupil pupil;
         QCOMPARE(pupil.mismatches(Phase::TitleScreen, 1), "");
-        for (int n = 2; n <= 39; ++n)
+        for (int n = 2; n <= pictureCount; ++n)
             QVERIFY(!pupil.window.visible(image(n)));
     }
 
@@ -338,7 +362,7 @@ private slots:
             pupil.press(right);
         QCOMPARE(scoreOf(session, level), overflows ? before : before + 1);
         QCOMPARE(pupil.window.backColor(label(6)), CorrectColor);
-        QCOMPARE(pupil.mismatches(Phase::TestRunning, question(level, 2)->picture.number, 2), "");
+        QCOMPARE(pupil.mismatches(Phase::TestRunning, questionPicture(level, 2).number, 2), "");
     }
 };
 

@@ -1,10 +1,12 @@
 // The pictures compiled into the program: their format, sizes and edges, the icon, and what the
 // pupil sees in the picture area through a whole test.
 
-#include "support/phase_check.h"
-#include "support/real_window.h"
+#include "tests/support/phase_check.h"
+#include "tests/support/real_window.h"
 
+#include "assets/picture_resources.h"
 #include "content/question_bank.h"
+#include "engine/controls.h"
 #include "engine/test_engine.h"
 #include "ui/control_table.h"
 #include "ui/picture_view.h"
@@ -19,24 +21,24 @@ using namespace physics;
 
 namespace {
 
-QSize sizeOf(int picture)
+bool isGradePicture(int picture)
 {
-    if (picture == 1)
-        return {655, 517};
-    if (picture <= 4)
-        return {674, 650};
-    if (picture <= 34)
-        return {710, 662};
-    if (picture == 36)
-        return {638, 575};
-    if (picture <= 38)
-        return {638, 576};
-    return {698, 662};
+    return picture >= gradePicture(lowestMark).number && picture <= gradePicture(highestMark).number;
 }
 
-QString resourceOf(int picture)
+QSize sizeOf(int picture)
 {
-    return QStringLiteral(":/pictures/Image%1.jpg").arg(picture);
+    if (picture == titlePicture.number)
+        return {655, 517};
+    if (picture == endOfTestPicture.number)
+        return {698, 662};
+    if (questionShownBy(image(picture)))
+        return {710, 662};
+    if (picture == gradePicture(3).number)
+        return {638, 575};
+    if (isGradePicture(picture))
+        return {638, 576};
+    return {674, 650};
 }
 
 struct JpegLayout {
@@ -116,7 +118,7 @@ int meanOfColumn(const QImage &image, int x)
 double differenceFromPicture(RealWindow &window, int picture)
 {
     const QImage seen = window.form().grab(pictureArea).toImage().convertToFormat(QImage::Format_RGB32);
-    QImageReader reader(resourceOf(picture));
+    QImageReader reader(pictureResource(picture));
     reader.setScaledSize(seen.size());
     const QImage expected = reader.read().convertToFormat(QImage::Format_RGB32);
     double sum = 0;
@@ -136,13 +138,13 @@ private slots:
     void everyPictureIsABaselineJpegOfItsSize_data()
     {
         QTest::addColumn<int>("picture");
-        for (int n = 1; n <= 39; ++n)
+        for (int n = 1; n <= pictureCount; ++n)
             QTest::addRow("Image%d", n) << n;
     }
     void everyPictureIsABaselineJpegOfItsSize()
     {
         QFETCH(int, picture);
-        QFile file(resourceOf(picture));
+        QFile file(pictureResource(picture));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const JpegLayout layout = readLayout(file.readAll());
         QCOMPARE(layout.fault, QString());
@@ -153,10 +155,10 @@ private slots:
     void everyPictureHasItsEdge()
     {
         QFETCH(int, picture);
-        const QImage image = QImage(resourceOf(picture)).convertToFormat(QImage::Format_RGB32);
+        const QImage image = QImage(pictureResource(picture)).convertToFormat(QImage::Format_RGB32);
         const int w = image.width(), h = image.height();
-        const bool edged = picture >= 2;
-        const bool bottomEdge = edged && (picture < 35 || picture > 38);
+        const bool edged = picture != titlePicture.number;
+        const bool bottomEdge = edged && !isGradePicture(picture);
         const auto dark = [](int mean) { return mean < 70; };
         const auto light = [](int mean) { return mean > 185; };
         if (edged) {
@@ -178,11 +180,11 @@ private slots:
         QList<QImage> seen;
         for (const Level level : {Level::Simple, Level::Medium, Level::Hard}) {
             for (int number = 1; number <= 10; ++number) {
-                const int picture = question(level, number)->picture.number;
+                const int picture = questionPicture(level, number).number;
                 const QString name = QStringLiteral("question %1 of level %2").arg(number).arg(int(level));
                 QVERIFY2(!questionOf.contains(picture), qPrintable(name + " shares its picture"));
                 questionOf.insert(picture, name);
-                const QImage image(resourceOf(picture));
+                const QImage image(pictureResource(picture));
                 QVERIFY2(!image.isNull() && !seen.contains(image), qPrintable(name + " has no picture of its own"));
                 seen << image;
             }
@@ -215,7 +217,7 @@ private slots:
     void onlyTheTitleIsDecodedAtStart()
     {
         RealWindow window;
-        for (int n = 1; n <= 39; ++n)
+        for (int n = 1; n <= pictureCount; ++n)
             QCOMPARE(static_cast<PictureView *>(window.widget(image(n)))->isDecoded(), n == 1);
         window.click(command(3));
         window.click(option(2));

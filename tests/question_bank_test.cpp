@@ -4,38 +4,29 @@
 
 #include <QTest>
 
-#include <set>
-
 using namespace physics;
 
 class QuestionBankTest : public QObject {
     Q_OBJECT
 private slots:
-    void everyLevelHasTenQuestionsWithTheirOwnPictures()
+    void everyLevelHasTenQuestionsInOrder()
     {
-        std::set<Control> pictures;
         const std::string keys[] = {"BCBCADADBC", "ABDCABDCAB", "DCABADBCAD"};
         for (Level level : allLevels) {
-            const int first = 5 + 10 * static_cast<int>(level);
             std::string key;
             for (int number = 1; number <= 10; ++number) {
                 const Question *row = question(level, number);
                 QVERIFY(row);
                 QCOMPARE(row->level, level);
                 QCOMPARE(row->number, number);
-                QCOMPARE(row->picture, image(first + number - 1));
-                QCOMPARE(row->marker, label(5 + number));
                 QVERIFY(!row->text.empty());
                 for (std::string_view answer : row->answers)
                     QVERIFY(!answer.empty());
                 key += row->correct;
-                pictures.insert(row->picture);
             }
             QCOMPARE(key, keys[static_cast<int>(level)]);
             QVERIFY(!question(level, 0) && !question(level, 11));
         }
-        QCOMPARE(pictures.size(), std::size_t(30));
-        QVERIFY(!pictures.count(endOfTestPicture));
     }
 
     void textsAreStoredExactly_data()

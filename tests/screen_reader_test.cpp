@@ -2,10 +2,11 @@
 // the pictures as a screen reader is told of them through the toolkit's accessibility interface,
 // and whole tests taken with the keyboard alone.
 
-#include "support/phase_check.h"
-#include "support/real_window.h"
+#include "tests/support/phase_check.h"
+#include "tests/support/real_window.h"
 
 #include "content/question_bank.h"
+#include "engine/controls.h"
 #include "engine/test_engine.h"
 
 #include <QAbstractButton>
@@ -28,7 +29,7 @@ QAccessibleInterface *accessibleOf(const RealWindow &window, int picture)
 QStringList picturesShowing(const RealWindow &window)
 {
     QStringList showing;
-    for (int n = 1; n <= 39; ++n) {
+    for (int n = 1; n <= pictureCount; ++n) {
         const QAccessible::State state = accessibleOf(window, n)->state();
         if (!state.invisible && !state.offscreen)
             showing << QStringLiteral("Image%1").arg(n);
@@ -86,7 +87,7 @@ private slots:
     {
         RealWindow window;
         QSet<QString> descriptions;
-        for (int n = 1; n <= 39; ++n) {
+        for (int n = 1; n <= pictureCount; ++n) {
             QAccessibleInterface *picture = accessibleOf(window, n);
             const QString which = QStringLiteral("Image%1").arg(n);
             QVERIFY2(picture->role() == QAccessible::Graphic, qPrintable(which + " is not an image"));
@@ -95,6 +96,23 @@ private slots:
             QVERIFY2(!description.isEmpty(), qPrintable(which + " has no description"));
             QVERIFY2(!descriptions.contains(description), qPrintable(which + " repeats another's description"));
             descriptions << description;
+        }
+    }
+
+    // A screen reader on the button "B" also reads the answer that stands beside it.
+    void answerButtonsAreLabelledByTheirAnswers()
+    {
+        RealWindow window;
+        window.click(okButton);
+        window.click(levelButton(Level::Simple));
+        window.click(stepButton);
+        for (int n = 0; n < 4; ++n) {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(window.widget(answerButton(answerLetters[n])));
+            QStringList labels;
+            for (const auto &[other, relation] : button->relations(QAccessible::Label))
+                labels << other->text(QAccessible::Name);
+            const std::string_view answer = question(Level::Simple, 1)->answers[std::size_t(n)];
+            QVERIFY2(labels.contains(QString::fromUtf8(answer.data(), qsizetype(answer.size()))), qPrintable(labels.join('|')));
         }
     }
 
@@ -153,7 +171,7 @@ private slots:
         QVERIFY(press(window, command(2)));
         for (int number = 1; number <= 10; ++number) {
             const char key = question(Level::Hard, number)->correct;
-            QCOMPARE(mismatches(window, Phase::TestRunning, question(Level::Hard, number)->picture.number, number),
+            QCOMPARE(mismatches(window, Phase::TestRunning, questionPicture(Level::Hard, number).number, number),
                      QString());
             if (number == 5) {
                 QVERIFY(press(window, answerButton(key), Qt::Key_Backtab));

@@ -5,10 +5,12 @@
 // SOAK_SEED replays a run (every run prints its seed, and a failure names it with the click that
 // broke); SOAK_EVENTS sets the number of clicks.
 
-#include "support/phase_check.h"
-#include "support/real_window.h"
+#include "tests/support/phase_check.h"
+#include "tests/support/real_window.h"
 
+#include "assets/picture_resources.h"
 #include "content/question_bank.h"
+#include "engine/controls.h"
 #include "engine/test_engine.h"
 
 #include <QApplication>
@@ -63,7 +65,8 @@ const char *levelName(Level level)
     return names[static_cast<int>(level)];
 }
 
-// The phase table as a machine: which buttons take a click in each phase, and where a click leads.
+// The phase table (tests/phases.md) as a machine: which buttons take a click in each phase, and
+// where a click leads.
 class PhaseModel {
 public:
     bool clickable(Control control) const
@@ -122,7 +125,7 @@ public:
         case Phase::TitleScreen:
         case Phase::LevelChoice: return {phase_, 1};
         case Phase::ReadyToStart: return {phase_, levelPicture(*level_).number};
-        case Phase::TestRunning: return {phase_, question(tested_, onScreen_)->picture.number, onScreen_};
+        case Phase::TestRunning: return {phase_, questionPicture(tested_, onScreen_).number, onScreen_};
         case Phase::TestFinished: return {phase_, endOfTestPicture.number};
         case Phase::GradeShown: break;
         }
@@ -238,9 +241,9 @@ std::string broken(RealWindow &window, const PhaseModel &model)
     }
 
     for (int number = 1; number <= questionsPerLevel; ++number) {
-        const Rgb seen = window.backColor(markerOf(number));
+        const Rgb seen = window.backColor(marker(number));
         if (seen != model.markerColour(number))
-            out << controlName(markerOf(number)) << " is " << rgbText(seen) << ", should be "
+            out << controlName(marker(number)) << " is " << rgbText(seen) << ", should be "
                 << rgbText(model.markerColour(number)) << '\n';
     }
 
@@ -281,7 +284,7 @@ std::string PaintedPictures::mismatch(RealWindow &window, int picture)
         return "the picture area could not be read back from the screen\n";
     QImage &wanted = decoded_[picture];
     if (wanted.size() != onScreen.size()) {
-        QImageReader reader(QStringLiteral(":/pictures/Image%1.jpg").arg(picture));
+        QImageReader reader(pictureResource(picture));
         reader.setScaledSize(onScreen.size());
         wanted = reader.read().convertToFormat(QImage::Format_RGB32);
     }

@@ -1,9 +1,10 @@
 // The real window on the offscreen platform: its designed controls, the title screen, the level
 // choice, stacking, colours as drawn, keyboard focus and closing.
 
-#include "support/phase_check.h"
-#include "support/real_window.h"
+#include "tests/support/phase_check.h"
+#include "tests/support/real_window.h"
 
+#include "engine/controls.h"
 #include "engine/test_engine.h"
 
 #include <QApplication>

@@ -3,7 +3,9 @@
 //
 //   preview_sheet OUTPUT_DIRECTORY
 
+#include "assets/picture_resources.h"
 #include "content/question_bank.h"
+#include "engine/controls.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -30,7 +32,7 @@ QString fromUtf8(std::string_view text)
 
 QImage asSeen(int picture)
 {
-    QImageReader reader(QStringLiteral(":/pictures/Image%1.jpg").arg(picture));
+    QImageReader reader(physics::pictureResource(picture));
     reader.setScaledSize(QSize(side, side));
     return reader.read();
 }
@@ -72,8 +74,8 @@ bool writeSheet(const QString &path, const std::vector<int> &pictures)
         const QPoint corner(int(i % columns) * cellWidth + gap, int(i / columns) * cellHeight + gap);
         painter.drawImage(corner, asSeen(picture));
         const physics::Question *row = nullptr;
-        if (picture >= 5 && picture <= 34)
-            row = physics::question(static_cast<physics::Level>((picture - 5) / 10), (picture - 5) % 10 + 1);
+        if (const auto place = physics::questionShownBy(physics::image(picture)))
+            row = physics::question(place->level, place->number);
         drawCaption(painter, QRect(corner + QPoint(side + gap, 0), QSize(textWidth, side)), picture, row);
     }
     painter.end();
@@ -90,14 +92,27 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir out(app.arguments()[1]);
+    using namespace physics;
+    std::vector<int> window{titlePicture.number};
+    for (Level level : allLevels)
+        window.push_back(levelPicture(level).number);
+    for (int mark = lowestMark; mark <= highestMark; ++mark)
+        window.push_back(gradePicture(mark).number);
+    window.push_back(endOfTestPicture.number);
+    const auto questionsOf = [](Level level) {
+        std::vector<int> pictures;
+        for (int number = 1; number <= questionsPerLevel; ++number)
+            pictures.push_back(questionPicture(level, number).number);
+        return pictures;
+    };
     const struct {
         const char *name;
         std::vector<int> pictures;
     } sheets[] = {
-        {"window.png", {1, 2, 3, 4, 35, 36, 37, 38, 39}},
-        {"simple.png", {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
-        {"medium.png", {15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
-        {"hard.png", {25, 26, 27, 28, 29, 30, 31, 32, 33, 34}},
+        {"window.png", window},
+        {"simple.png", questionsOf(Level::Simple)},
+        {"medium.png", questionsOf(Level::Medium)},
+        {"hard.png", questionsOf(Level::Hard)},
     };
     for (const auto &sheet : sheets)
         if (!writeSheet(out.filePath(QString::fromLatin1(sheet.name)), sheet.pictures)) {

@@ -1,7 +1,7 @@
-#include "accessible_widgets.h"
+#include "ui/accessible_widgets.h"
 
-#include "option_button.h"
-#include "picture_view.h"
+#include "ui/option_button.h"
+#include "ui/picture_view.h"
 
 #include <QFile>
 

@@ -1,6 +1,8 @@
-#include "control_table.h"
+#include "ui/control_table.h"
 
-#include "contact_line.h"
+#include "ui/contact_line.h"
+
+#include "engine/controls.h"
 
 namespace physics {
 namespace {
@@ -8,7 +10,10 @@ namespace {
 constexpr Rgb navy{0, 0, 128};
 constexpr Rgb white{255, 255, 255};
 constexpr Rgb frameCaption{192, 0, 0};
-constexpr Rgb boxGrey{213, 214, 223};
+// The grey of every box is the markers' neutral colour.
+constexpr Rgb boxGrey = NeutralColor;
+constexpr Rgb stepButtonFace{0, 128, 0};
+constexpr Rgb gradeButtonFace{192, 0, 0};
 
 // Font sizes in pixels at 96 dpi: 9.75 pt, 12 pt, 15 pt, 18 pt.
 constexpr int small = 13, medium = 16, large = 20, huge = 24;
@@ -49,8 +54,8 @@ std::vector<ControlSettings> buildTable()
 {
     std::vector<ControlSettings> rows{
         commandRow(3, "Ok", 96, boxGrey),
-        commandRow(2, "начать", 168, CorrectColor),
-        commandRow(1, "оценка", 24, WrongColor),
+        commandRow(2, "начать", 168, stepButtonFace),
+        commandRow(1, "оценка", 24, gradeButtonFace),
         frameRow(3, "варианты ответов", QRect(328, 128, 457, 337)),
         optionRow(7, 3, "D", QRect(8, 264, 57, 41), huge),
         optionRow(6, 3, "C", QRect(8, 200, 57, 41), huge),
@@ -71,11 +76,12 @@ std::vector<ControlSettings> buildTable()
          TextSource::SystemHighlight, {}, 0, false},
         markerRow(1),
     };
-    for (int n = 39; n >= 5; --n)
+    // The question, grade and end pictures, the other markers, then the level and title pictures.
+    for (int n = pictureCount; n >= questionPicture(Level::Simple, 1).number; --n)
         rows.push_back(pictureRow(n));
-    for (int question = 10; question >= 2; --question)
+    for (int question = questionsPerLevel; question >= 2; --question)
         rows.push_back(markerRow(question));
-    for (int n = 4; n >= 1; --n)
+    for (int n = levelPicture(Level::Hard).number; n >= titlePicture.number; --n)
         rows.push_back(pictureRow(n));
     return rows;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../engine/colors.h"
-#include "../engine/control.h"
+#include "engine/colors.h"
+#include "engine/control.h"
 
 #include <QRect>
 

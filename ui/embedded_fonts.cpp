@@ -1,4 +1,4 @@
-#include "embedded_fonts.h"
+#include "ui/embedded_fonts.h"
 
 #include <QFontDatabase>
 #include <QResource>

@@ -1,4 +1,4 @@
-#include "face_button.h"
+#include "ui/face_button.h"
 
 #include <QPainter>
 

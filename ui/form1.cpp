@@ -1,13 +1,16 @@
-#include "form1.h"
+#include "ui/form1.h"
 
-#include "accessible_widgets.h"
-#include "caption_label.h"
-#include "control_table.h"
-#include "embedded_fonts.h"
-#include "face_button.h"
-#include "frame_box.h"
-#include "option_button.h"
-#include "picture_view.h"
+#include "ui/accessible_widgets.h"
+#include "ui/caption_label.h"
+#include "ui/control_table.h"
+#include "ui/embedded_fonts.h"
+#include "ui/face_button.h"
+#include "ui/frame_box.h"
+#include "ui/option_button.h"
+#include "ui/picture_view.h"
+
+#include "assets/picture_resources.h"
+#include "engine/controls.h"
 
 #include <QMessageBox>
 #include <QScreen>
@@ -38,8 +41,7 @@ QWidget *createWidget(const ControlSettings &row, QWidget *parent)
     case ControlKind::Image:
         break;
     }
-    const QString picture = QStringLiteral(":/pictures/Image%1").arg(row.control.number);
-    return new PictureView(picture + QStringLiteral(".jpg"), picture + QStringLiteral(".txt"), parent);
+    return new PictureView(pictureResource(row.control.number), pictureWordsResource(row.control.number), parent);
 }
 
 } // namespace
@@ -83,14 +85,15 @@ void Form1::createControls()
 // A higher-numbered picture lies above every lower-numbered one; the handlers rely on it.
 void Form1::stackPictures()
 {
-    for (int n = 1; n <= 39; ++n)
+    for (int n = titlePicture.number; n <= pictureCount; ++n)
         control(image(n))->raise();
 }
 
 void Form1::setFocusOrder()
 {
-    const Control order[] = {option(1), option(2), option(3), option(4), option(5),
-                             option(6), option(7), command(1), command(2), command(3)};
+    const Control order[] = {levelButton(Level::Simple), levelButton(Level::Medium), levelButton(Level::Hard),
+                             answerButton('A'), answerButton('B'), answerButton('C'), answerButton('D'),
+                             gradeButton, stepButton, okButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(control(order[i - 1]), control(order[i]));
 }
@@ -98,16 +101,16 @@ void Form1::setFocusOrder()
 // A screen reader on the button "B" also reads the answer that stands beside it.
 void Form1::labelAnswerButtons()
 {
-    for (int n = 0; n < 4; ++n)
-        static_cast<QLabel *>(control(label(2 + n)))->setBuddy(control(option(4 + n)));
+    for (char letter : answerLetters)
+        static_cast<QLabel *>(control(answerLabel(letter)))->setBuddy(control(answerButton(letter)));
 }
 
 // Keys 1 to 4, on the main keyboard or the keypad, select the answers A to D: the digits stand on
 // the same keys in the Russian layout as in the Latin one. A disabled answer ignores its key.
 void Form1::selectAnswersByNumber()
 {
-    for (int n = 0; n < 4; ++n) {
-        auto *answer = static_cast<QAbstractButton *>(control(option(4 + n)));
+    for (int n = 0; n < int(std::size(answerLetters)); ++n) {
+        auto *answer = static_cast<QAbstractButton *>(control(answerButton(answerLetters[n])));
         for (const QKeyCombination key : {QKeyCombination(Qt::Key(Qt::Key_1 + n)),
                                           QKeyCombination(Qt::KeypadModifier, Qt::Key(Qt::Key_1 + n))})
             connect(new QShortcut(key, this), &QShortcut::activated, answer, &QAbstractButton::click);
@@ -119,9 +122,9 @@ void Form1::connectHandlers()
     const auto onClick = [this](Control control, auto handler) {
         connect(static_cast<QAbstractButton *>(this->control(control)), &QAbstractButton::clicked, this, handler);
     };
-    onClick(command(3), [this] { engine_.okClicked(); });
-    onClick(command(2), [this] { runAnswerStep(); });
-    onClick(command(1), [this] { engine_.gradeClicked(); });
+    onClick(okButton, [this] { engine_.okClicked(); });
+    onClick(stepButton, [this] { runAnswerStep(); });
+    onClick(gradeButton, [this] { engine_.gradeClicked(); });
     for (Level level : allLevels)
         onClick(levelButton(level), [this, level] { engine_.levelClicked(level); });
 }

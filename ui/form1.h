@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../engine/test_engine.h"
-#include "widget_window.h"
+#include "engine/test_engine.h"
+#include "ui/widget_window.h"
 
 #include <QWidget>
 

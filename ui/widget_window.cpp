@@ -1,6 +1,6 @@
-#include "widget_window.h"
+#include "ui/widget_window.h"
 
-#include "caption_label.h"
+#include "ui/caption_label.h"
 
 #include <QAbstractButton>
 

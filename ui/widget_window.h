@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../engine/window.h"
+#include "engine/window.h"
 
 #include <QWidget>
 

@@ -1,4 +1,6 @@
-#include "fake_window.h"
+#include "tests/support/fake_window.h"
+
+#include "engine/controls.h"
 
 namespace physics {
 
@@ -35,7 +37,7 @@ bool FakeWindow::enabled(Control control) const
 
 int FakeWindow::pictureSeen() const
 {
-    for (int n = 39; n >= 1; --n)
+    for (int n = pictureCount; n >= 1; --n)
         if (stateOf(image(n)).visible)
             return n;
     return 0;

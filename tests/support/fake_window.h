@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_view.h"
+#include "tests/support/window_view.h"
 
 #include "engine/window.h"
 

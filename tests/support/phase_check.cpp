@@ -1,7 +1,8 @@
-#include "phase_check.h"
+#include "tests/support/phase_check.h"
 
 #include "content/question_bank.h"
 #include "engine/colors.h"
+#include "engine/controls.h"
 #include "engine/test_engine.h"
 
 #include <set>
@@ -111,7 +112,8 @@ void expectMarkers(Report &report, const WindowView &window, const ExpectedPhase
 const Question *questionOnScreen(const ExpectedPhase &expected)
 {
     for (Level level : allLevels)
-        if (const Question *row = question(level, expected.question); row && row->picture.number == expected.picture)
+        if (const Question *row = question(level, expected.question);
+            row && questionPicture(level, expected.question).number == expected.picture)
             return row;
     return nullptr;
 }
@@ -142,7 +144,7 @@ void expectQuestionLabels(Report &report, const WindowView &window, const Expect
 std::set<int> visiblePictures(const WindowView &window)
 {
     std::set<int> shown;
-    for (int n = 1; n <= 39; ++n)
+    for (int n = 1; n <= pictureCount; ++n)
         if (window.visible(image(n)))
             shown.insert(n);
     return shown;
@@ -153,7 +155,7 @@ void addTestPictures(std::set<int> &pictures, Level level, int last)
 {
     pictures.insert(levelPicture(level).number);
     for (int number = 1; number <= last; ++number)
-        pictures.insert(question(level, number)->picture.number);
+        pictures.insert(questionPicture(level, number).number);
 }
 
 // Every picture view that is shown, not only the top one: a picture left behind by an earlier
@@ -190,7 +192,7 @@ void expectPictures(Report &report, const WindowView &window, const ExpectedPhas
         wanted.insert(expected.picture);
         break;
     }
-    for (int n = 1; n <= 39; ++n)
+    for (int n = 1; n <= pictureCount; ++n)
         if (shown.contains(n) != wanted.contains(n))
             report.expect(false, "Image" + std::to_string(n) + (wanted.contains(n) ? " should be shown" : " should be hidden"));
 }

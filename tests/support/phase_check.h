@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_view.h"
+#include "tests/support/window_view.h"
 
 #include <string>
 
@@ -14,10 +14,10 @@ struct ExpectedPhase {
     int question = 0;  // in a running test: the question on screen
 };
 
-// Every way the window differs from the phase as the phase table describes it, one per line;
-// empty when it matches. Besides the table's columns it holds the window to what the phase
-// implies: every picture view shown or hidden as the phase piles them up, the question and
-// answer labels reading the question on screen (empty outside a test), and the contact line
+// Every way the window differs from the phase as the phase table (tests/phases.md) describes it,
+// one per line; empty when it matches. Besides the table's columns it holds the window to what
+// the phase implies: every picture view shown or hidden as the phase piles them up, the question
+// and answer labels reading the question on screen (empty outside a test), and the contact line
 // shown.
 std::string phaseMismatches(const WindowView &window, const ExpectedPhase &expected);
 

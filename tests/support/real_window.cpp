@@ -1,5 +1,6 @@
-#include "real_window.h"
+#include "tests/support/real_window.h"
 
+#include "pupil/press.h"
 #include "ui/caption_label.h"
 
 #include <QAbstractButton>
@@ -18,11 +19,7 @@ RealWindow::~RealWindow() = default;
 
 void RealWindow::click(Control control)
 {
-    const QPoint at = widget(control)->mapTo(form_.get(), widget(control)->rect().center());
-    QWidget *hit = form_->childAt(at);
-    if (!hit)
-        return;
-    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(form_.get(), at));
+    press(*form_, control);
 }
 
 bool RealWindow::visible(Control control) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_view.h"
+#include "tests/support/window_view.h"
 
 #include "ui/form1.h"
 
@@ -19,8 +19,7 @@ public:
     Form1 &form() { return *form_; }
     QWidget *widget(Control control) const { return form_->control(control); }
 
-    // A mouse click at the centre of the control, delivered to whatever the pupil would hit
-    // there: nothing, when the control is hidden; a disabled control ignores it.
+    // A mouse click at the centre of the control, as a pupil makes it (pupil/press.h).
     void click(Control control);
 
     bool visible(Control control) const override;

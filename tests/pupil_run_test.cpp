@@ -1,12 +1,11 @@
-// Whole tests taken on the real window with mouse clicks, the grade seen, and every text of the
-// bank fitting its label.
+// Whole tests taken on the real window with mouse clicks, and the grade seen.
 
-#include "support/phase_check.h"
-#include "support/real_window.h"
+#include "tests/support/phase_check.h"
+#include "tests/support/real_window.h"
 
 #include "content/question_bank.h"
+#include "engine/controls.h"
 #include "engine/test_engine.h"
-#include "ui/caption_label.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -37,7 +36,7 @@ QString captionOf(Control control, const RealWindow &window)
 
 } // namespace
 
-class TestRunTest : public QObject {
+class PupilRunTest : public QObject {
     Q_OBJECT
 private slots:
     void aWholeTestAnsweredWithTheKey_data()
@@ -57,7 +56,7 @@ private slots:
         window.click(command(2));
         for (int number = 1; number <= 10; ++number) {
             const Question &shown = *question(level, number);
-            QCOMPARE(mismatches(window, Phase::TestRunning, shown.picture.number, number), QString());
+            QCOMPARE(mismatches(window, Phase::TestRunning, questionPicture(level, number).number, number), QString());
             QCOMPARE(captionOf(label(1), window), QString::fromUtf8(shown.text.data(), qsizetype(shown.text.size())));
             window.click(answerButton(shown.correct));
             window.click(command(2));
@@ -133,56 +132,6 @@ private slots:
         QCOMPARE(captionOf(label(1), window), "Какова масса серебра (Ag), выделившаяся при электролизе? ");
     }
 
-    // No text of the bank may lose a line to the bottom edge of its label.
-    void everyTextFitsItsLabel()
-    {
-        RealWindow window;
-        int tallest = 0;
-        QString tallestText;
-        for (Level level : allLevels)
-            for (int number = 1; number <= 10; ++number) {
-                const Question &row = *question(level, number);
-                for (int field = 0; field < 5; ++field) {
-                    const std::string_view text = field == 0 ? row.text : row.answers[std::size_t(field - 1)];
-                    auto *box = static_cast<CaptionLabel *>(window.widget(label(1 + field)));
-                    box->setCaption(QString::fromUtf8(text.data(), qsizetype(text.size())));
-                    const QRect needed = box->fontMetrics().boundingRect(box->contentsRect(), Qt::TextWordWrap, box->text());
-                    QVERIFY2(box->captionFits(), qPrintable(box->objectName() + ": " + box->text()));
-                    if (needed.height() * 100 / box->height() > tallest) {
-                        tallest = needed.height() * 100 / box->height();
-                        tallestText = box->objectName() + QStringLiteral(" %1 of %2 px: ").arg(needed.height()).arg(box->height()) + box->text();
-                    }
-                }
-            }
-        qInfo("tallest text: %s", qPrintable(tallestText));
-    }
-
-    void answerButtonsAreLabelledByTheirAnswers()
-    {
-        RealWindow window;
-        chooseLevel(window, Level::Simple);
-        window.click(command(2));
-        for (int n = 0; n < 4; ++n) {
-            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(window.widget(option(4 + n)));
-            QStringList labels;
-            for (const auto &[other, relation] : button->relations(QAccessible::Label))
-                labels << other->text(QAccessible::Name);
-            const std::string_view answer = question(Level::Simple, 1)->answers[std::size_t(n)];
-            QVERIFY2(labels.contains(QString::fromUtf8(answer.data(), qsizetype(answer.size()))), qPrintable(labels.join('|')));
-        }
-    }
-
-    void aTextTooLongLosesItsLastLinesAtTheBottom()
-    {
-        RealWindow window;
-        auto *box = static_cast<CaptionLabel *>(window.widget(label(4)));
-        box->setCaption(QString("очень длинный ответ ").repeated(12));
-        QVERIFY(!box->captionFits());
-        QVERIFY(box->alignment() & Qt::AlignTop);
-        box->setCaption("коротко");
-        QVERIFY(box->alignment() & Qt::AlignVCenter);
-    }
-
     void anOverflowingHardScoreIsReportedAndTheWindowStaysUsable()
     {
         RealWindow window;
@@ -201,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRunTest)
-#include "test_run_test.moc"
+QTEST_MAIN(PupilRunTest)
+#include "pupil_run_test.moc"
