@@ -1,5 +1,7 @@
 #include "assets/picture_resources.h"
 
+#include "assets/icon.xpm"
+
 namespace physics {
 
 QString pictureResource(int number)
@@ -10,6 +12,11 @@ QString pictureResource(int number)
 QString pictureWordsResource(int number)
 {
     return QStringLiteral(":/pictures/Image%1.txt").arg(number);
+}
+
+QImage windowIconImage()
+{
+    return QImage(icon_xpm);
 }
 
 } // namespace physics

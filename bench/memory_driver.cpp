@@ -1,23 +1,30 @@
-// Peak memory of a whole process, built twice: memory_form1 starts the program's window and
-// takes a whole test in it; memory_bare shows a bare QWidget of the same size. Both set up the
-// application as app/main.cpp does, run on the offscreen platform and print, at the end:
+// Whole processes, built twice: memory_form1 starts the program's window and takes whole tests in
+// it, the three levels in turn, with a pupil's idle time between presses; memory_floor shows the
+// floor window (bench/floor_window.h). Both set up the application as app/main.cpp does, run on
+// the platform that QT_QPA_PLATFORM names (offscreen when it is unset) and print, at the end:
 //
-//   peak_kib=<VmHWM>  first_frame_ms=<from the start of main to the first painted frame>
+//   first_frame_ms=<from the start of main to the first painted frame>
+//   launch_ms=<from LAUNCH_NS to the first painted frame>  (when LAUNCH_NS is set)
+//   peak_kib=<VmHWM at the end>  and, for memory_form1, peak_kib_after_test_<N>=<VmHWM>
 //
-//   memory_form1 [--stages] [simple|medium|hard]     (default: hard)
-//   memory_bare [--stages]
+// LAUNCH_NS is the wall clock in nanoseconds since the epoch, set by the caller just before it
+// starts the process (`LAUNCH_NS=$(date +%s%N) memory_form1`), so that loading the libraries counts.
 //
-// --stages also prints VmRSS and VmHWM after each stage, on standard error; BENCH_SMAPS=FILE in
+//   memory_form1 [--stages] [TESTS]     (default: 3 tests)
+//   memory_floor [--stages]
+//
+// --stages also prints the time since main, VmRSS and VmHWM after each stage, on standard error; BENCH_SMAPS=FILE in
 // the environment has the driver copy /proc/self/smaps to FILE at the end, to see which mappings
 // the memory is in.
 
+#include "bench/first_frame.h"
 #include "bench/peak_memory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QWidget>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,60 +32,46 @@
 
 #ifdef DRIVE_FORM1
 #include "bench/pupil.h"
-
+#include "engine/controls.h"
 #include "ui/form1.h"
 #else
-#include <QCoreApplication>
-
-namespace bench {
-// As pupil.cpp does for Form1, without linking the program.
-class PaintSeen : public QObject {
-public:
-    bool seen = false;
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            seen = true;
-        return false;
-    }
-};
-
-void showFirstFrame(QWidget &window)
-{
-    PaintSeen paint;
-    window.installEventFilter(&paint);
-    window.show();
-    while (!paint.seen)
-        QCoreApplication::processEvents();
-    window.removeEventFilter(&paint);
-}
-} // namespace bench
+#include "bench/floor_window.h"
 #endif
 
 namespace {
 
 bool printStages = false;
+QElapsedTimer sinceMain;
 
 void stage(const char *name)
 {
     if (printStages)
-        std::fprintf(stderr, "%-28s VmRSS %6ld KiB  VmHWM %6ld KiB\n", name, bench::statusKib("VmRSS"),
-                     bench::statusKib("VmHWM"));
+        std::fprintf(stderr, "%-28s %8.3f ms  VmRSS %6ld KiB  VmHWM %6ld KiB\n", name, sinceMain.nsecsElapsed() / 1e6,
+                     bench::statusKib("VmRSS"), bench::statusKib("VmHWM"));
+}
+
+// Milliseconds since the caller's LAUNCH_NS, or a negative number when it is not set.
+double msSinceLaunch()
+{
+    const char *launch = std::getenv("LAUNCH_NS");
+    if (!launch)
+        return -1;
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    return double(now.count() - std::strtoll(launch, nullptr, 10)) / 1e6;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QElapsedTimer sinceMain;
     sinceMain.start();
-    const char *levelName = "hard";
+    int tests = 3;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stages") == 0)
             printStages = true;
         else
-            levelName = argv[i];
+            tests = std::atoi(argv[i]);
     }
     stage("main");
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -88,29 +81,32 @@ int main(int argc, char *argv[])
     stage("application");
 
 #ifdef DRIVE_FORM1
-    physics::Level level = physics::Level::Hard;
-    if (std::strcmp(levelName, "simple") == 0)
-        level = physics::Level::Simple;
-    else if (std::strcmp(levelName, "medium") == 0)
-        level = physics::Level::Medium;
     auto window = std::make_unique<physics::Form1>();
-    stage("window constructed");
-    bench::showFirstFrame(*window);
-    const qint64 firstFrame = sinceMain.nsecsElapsed();
-    stage("first frame");
-    for (const bench::Press &press : bench::wholeTest(level)) {
-        bench::click(*window, press.control);
-        stage(bench::pressName(press.kind).data());
-    }
 #else
-    (void)levelName;
-    auto window = std::make_unique<QWidget>();
-    window->setFixedSize(800, 539);
+    (void)tests;
+    auto window = std::make_unique<bench::FloorWindow>();
+#endif
     stage("window constructed");
     bench::showFirstFrame(*window);
     const qint64 firstFrame = sinceMain.nsecsElapsed();
+    const double launched = msSinceLaunch();
     QCoreApplication::sendPostedEvents();
     stage("first frame");
+
+#ifdef DRIVE_FORM1
+    std::string afterTests;
+    for (int test = 0; test < tests; ++test) {
+        const physics::Level level = physics::allLevels[static_cast<std::size_t>(test % 3)];
+        for (const bench::Press &press : bench::wholeTest(level)) {
+            bench::click(*window, press.control);
+            bench::idle(*window);
+            stage(bench::pressName(press.kind).data());
+        }
+        // "Ok" after the grade, back to the level choice for the next test.
+        bench::click(*window, physics::okButton);
+        bench::idle(*window);
+        afterTests += " peak_kib_after_test_" + std::to_string(test + 1) + "=" + std::to_string(bench::peakResidentKib());
+    }
 #endif
     // Read before the copy below, whose buffer would count in the peak.
     const long peak = bench::peakResidentKib();
@@ -120,6 +116,10 @@ int main(int argc, char *argv[])
         if (smaps.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
             out.write(smaps.readAll());
     }
-    std::printf("peak_kib=%ld first_frame_ms=%.3f\n", peak, firstFrame / 1e6);
+    std::printf("peak_kib=%ld first_frame_ms=%.3f launch_ms=%.3f", peak, firstFrame / 1e6, launched);
+#ifdef DRIVE_FORM1
+    std::printf("%s", afterTests.c_str());
+#endif
+    std::printf("\n");
     return 0;
 }

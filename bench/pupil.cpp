@@ -5,49 +5,19 @@
 #include "pupil/press.h"
 #include "ui/form1.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace bench {
-namespace {
-
-class PaintSeen : public QObject {
-public:
-    explicit PaintSeen(QWidget &window) : window_(window) { window_.installEventFilter(this); }
-    ~PaintSeen() override { window_.removeEventFilter(this); }
-    bool seen() const { return seen_; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == &window_ && event->type() == QEvent::Paint)
-            seen_ = true;
-        return false;
-    }
-
-private:
-    QWidget &window_;
-    bool seen_ = false;
-};
-
-} // namespace
-
-void showFirstFrame(QWidget &window)
-{
-    const PaintSeen paint(window);
-    window.show();
-    while (!paint.seen())
-        QCoreApplication::processEvents();
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-}
-
 void click(physics::Form1 &form, physics::Control control)
 {
     physics::press(form, control);
     settle();
+}
+
+void idle(physics::Form1 &form)
+{
+    while (!form.picturesSettled())
+        QCoreApplication::processEvents();
 }
 
 std::string_view pressName(PressKind kind)

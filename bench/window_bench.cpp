@@ -4,6 +4,7 @@
 //
 //   window_bench [--benchmark_filter=REGEX] [Google Benchmark flags]
 
+#include "bench/floor_window.h"
 #include "bench/pupil.h"
 
 #include "engine/controls.h"
@@ -130,27 +131,32 @@ double timeStart(const std::string &name)
     return elapsed;
 }
 
-// Both windows in turn, the order swapped every round, so that a change of load on the machine
-// falls on both alike.
+// The windows in turn, their order turned every round, so that a change of load on the machine
+// falls on all alike: the floor (text and one decoded picture), Form1, and the bare window as a
+// second reference.
 void startSideBySide(benchmark::State &state)
 {
+    using Start = double (*)(const std::string &);
+    const std::pair<Start, const char *> windows[] = {{timeStart<bench::FloorWindow>, "start/floor"},
+                                                     {timeStart<Form1>, "start/form1"},
+                                                     {timeStart<QWidget>, "start/bare"}};
     int round = 0;
     for (auto _ : state) {
         double form = 0;
-        if (round++ % 2) {
-            form = timeStart<Form1>("start/form1");
-            timeStart<QWidget>("start/bare");
-        } else {
-            timeStart<QWidget>("start/bare");
-            form = timeStart<Form1>("start/form1");
+        for (int i = 0; i < 3; ++i) {
+            const auto &[start, name] = windows[(round + i) % 3];
+            const double elapsed = start(name);
+            if (start == windows[1].first)
+                form = elapsed;
         }
+        ++round;
         state.SetIterationTime(form);
     }
-    const double bare = summarise(samples()["start/bare"]).median;
+    const double floor = summarise(samples()["start/floor"]).median;
     const double form = summarise(samples()["start/form1"]).median;
-    state.counters["bare_ms"] = bare * 1e3;
+    state.counters["floor_ms"] = floor * 1e3;
     state.counters["form1_ms"] = form * 1e3;
-    state.counters["ratio"] = form / bare;
+    state.counters["ratio"] = form / floor;
     CALLGRIND_DUMP_STATS_AT("start/side_by_side");
 }
 
@@ -184,8 +190,10 @@ void onePress(benchmark::State &state, bench::PressKind kind)
         ++round;
 
         auto window = freshWindow();
-        for (std::size_t i = 0; i < target; ++i)
+        for (std::size_t i = 0; i < target; ++i) {
             bench::click(*window, presses[i].control);
+            bench::idle(*window);
+        }
         Timed timed;
         bench::click(*window, presses[target].control);
         const double elapsed = timed.stop();
@@ -195,8 +203,7 @@ void onePress(benchmark::State &state, bench::PressKind kind)
     reportMedianAndWorst(state, name);
 }
 
-// "Ok" again after the grade, to begin another test: the title comes back into view. It lost its
-// pixels while covered, so this press decodes it once more.
+// "Ok" again after the grade, to begin another test: the title comes back into view.
 void okAfterGrade(benchmark::State &state)
 {
     const std::string name = "press/ok_after_grade";
@@ -204,8 +211,10 @@ void okAfterGrade(benchmark::State &state)
     for (auto _ : state) {
         const Level level = allLevels[static_cast<std::size_t>(round++ % 3)];
         auto window = freshWindow();
-        for (const bench::Press &press : bench::wholeTest(level))
+        for (const bench::Press &press : bench::wholeTest(level)) {
             bench::click(*window, press.control);
+            bench::idle(*window);
+        }
         Timed timed;
         bench::click(*window, okButton);
         const double elapsed = timed.stop();
@@ -222,8 +231,10 @@ void wholeTest(benchmark::State &state, Level level)
     for (auto _ : state) {
         auto window = freshWindow();
         Timed timed;
-        for (const bench::Press &press : presses)
+        for (const bench::Press &press : presses) {
             bench::click(*window, press.control);
+            bench::idle(*window);
+        }
         const double elapsed = timed.stop();
         record(state, name, timed, elapsed);
     }
@@ -253,12 +264,13 @@ void printSummary()
                 std::printf("   %s %.3f", levelName(level).c_str(), medianOf(name + "/" + levelName(level)) * 1e3);
         std::printf("\n");
     };
-    row("start, bare QWidget 800x539", "start/bare", false);
+    row("start, floor (text, picture)", "start/floor", false);
     row("start, Form1", "start/form1", false);
-    if (samples().count("start/bare") && samples().count("start/form1"))
-        std::printf("  start ratio, Form1 / bare (medians): %.2f wall, %.2f cpu\n",
-                    medianOf("start/form1") / medianOf("start/bare"),
-                    medianOf("cpu:start/form1") / medianOf("cpu:start/bare"));
+    row("start, bare QWidget 800x539", "start/bare", false);
+    if (samples().count("start/floor") && samples().count("start/form1"))
+        std::printf("  start ratio, Form1 / floor (medians): %.2f wall, %.2f cpu\n",
+                    medianOf("start/form1") / medianOf("start/floor"),
+                    medianOf("cpu:start/form1") / medianOf("cpu:start/floor"));
     const char *const pressLabels[] = {"press Ok (Command3)",          "press level (Option1-3)",
                                        "press start (Command2, Q1)",   "press answer (Option4-7)",
                                        "press next (Command2, Q2-10)", "press finish (Command2, end)",
@@ -267,7 +279,8 @@ void printSummary()
         row(pressLabels[static_cast<int>(kind)], "press/" + std::string(bench::pressName(kind)), true);
     row("press Ok after the grade", "press/ok_after_grade", true);
     for (Level level : allLevels)
-        row(("whole test, " + levelName(level) + " (24 presses)").c_str(), "whole_test/" + levelName(level), false);
+        row(("whole test, " + levelName(level) + " (24 presses, idle between)").c_str(), "whole_test/" + levelName(level),
+            false);
 }
 
 } // namespace

@@ -24,4 +24,15 @@ public:
     void disable(Control control) { setEnabled(control, false); }
 };
 
+// What can be read back from the window as it stands, to foresee what a press will do.
+class WindowReading {
+public:
+    virtual ~WindowReading() = default;
+
+    virtual bool isShown(Control control) const = 0;
+    // Shown and enabled, its frame enabled too: a click on it reaches its handler.
+    virtual bool isUsable(Control control) const = 0;
+    virtual bool isChecked(Control control) const = 0;
+};
+
 } // namespace physics

@@ -5,6 +5,7 @@
 
 #include "content/question_bank.h"
 #include "engine/controls.h"
+#include "engine/next_pictures.h"
 #include "engine/test_engine.h"
 
 #include <QTest>
@@ -101,6 +102,48 @@ private slots:
         QCOMPARE(pictures.size(), std::size_t(30));
         QVERIFY(!pictures.count(endOfTestPicture));
         QVERIFY(!questionShownBy(endOfTestPicture) && !questionShownBy(levelPicture(Level::Hard)));
+    }
+
+    // What the next press can bring to the top, foreseen from the window as it stands: every
+    // level's table on the level choice, the other tables and question 1 when a level is chosen,
+    // the next question, the end of the test, the grade earned so far, and the title after it.
+    void theNextPressCanShow_data()
+    {
+        QTest::addColumn<int>("steps");  // how far along one medium test with the key
+        QTest::addColumn<QList<int>>("pictures");
+        QTest::newRow("title screen") << 0 << QList<int>{};
+        QTest::newRow("level choice") << 1 << QList<int>{2, 3, 4};
+        QTest::newRow("ready to start") << 2 << QList<int>{2, 4, 15};
+        QTest::newRow("question 1") << 3 << QList<int>{16};
+        QTest::newRow("question 9") << 11 << QList<int>{24};
+        QTest::newRow("question 10") << 12 << QList<int>{39};
+        QTest::newRow("test finished, all right") << 13 << QList<int>{37};
+        QTest::newRow("grade shown") << 14 << QList<int>{1};
+    }
+    void theNextPressCanShow()
+    {
+        QFETCH(int, steps);
+        QFETCH(QList<int>, pictures);
+        Pupil pupil;
+        const char *key = keyOf(Level::Medium);
+        for (int step = 1; step <= steps; ++step) {
+            if (step == 1)
+                pupil.engine.okClicked();
+            else if (step == 2)
+                pupil.chooseLevel(Level::Medium);
+            else if (step <= 13)
+                pupil.press(step == 3 ? 0 : key[step - 4]);
+            else
+                pupil.engine.gradeClicked();
+        }
+        const TestSession before = pupil.engine.session();
+        const int seenBefore = pupil.window.pictureSeen();
+        const std::vector<int> foreseen = picturesTheNextPressCanShow(pupil.engine.session(), pupil.window);
+        QCOMPARE(QList<int>(foreseen.begin(), foreseen.end()), pictures);
+        // Foreseeing changes nothing: the window and the session are as they were.
+        QCOMPARE(pupil.window.pictureSeen(), seenBefore);
+        const TestSession &after = pupil.engine.session();
+        QVERIFY(after.mediumCounter == before.mediumCounter && after.mediumScore == before.mediumScore);
     }
 
     void loadGivesTheTitleScreen()

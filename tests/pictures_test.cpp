@@ -193,7 +193,7 @@ private slots:
 
     void theIcon()
     {
-        const QImage icon = QImage(QStringLiteral(":/icon.xpm")).convertToFormat(QImage::Format_ARGB32);
+        const QImage icon = windowIconImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(icon.size(), QSize(32, 32));
         const QSet<QRgb> allowed{qRgb(255, 0, 0), qRgb(128, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 128)};
         QSet<QRgb> used;
@@ -214,15 +214,42 @@ private slots:
         QVERIFY(transparent > 0 && transparent < 32 * 32);
     }
 
-    void onlyTheTitleIsDecodedAtStart()
+    // Only the title is decoded at start. After every press, once the window has had its idle
+    // time, the pictures kept decoded are the one on top and those the next press can show, so
+    // that memory stays flat through any number of tests.
+    void onlyThePictureOnTopAndTheComingOnesAreKept()
     {
         RealWindow window;
-        for (int n = 1; n <= pictureCount; ++n)
-            QCOMPARE(static_cast<PictureView *>(window.widget(image(n)))->isDecoded(), n == 1);
-        window.click(command(3));
-        window.click(option(2));
-        QTRY_VERIFY(static_cast<PictureView *>(window.widget(image(3)))->isDecoded());
-        QVERIFY(!static_cast<PictureView *>(window.widget(image(2)))->isDecoded());
+        const auto decoded = [&window] {
+            QList<int> pictures;
+            for (int n = 1; n <= pictureCount; ++n)
+                if (static_cast<PictureView *>(window.widget(image(n)))->isDecoded())
+                    pictures << n;
+            return pictures;
+        };
+        QCOMPARE(decoded(), QList<int>{1});
+        const auto pressAndWait = [&window](Control control) {
+            window.click(control);
+            QTRY_VERIFY(window.form().picturesSettled());
+        };
+        pressAndWait(okButton);
+        QCOMPARE(decoded(), (QList<int>{1, 2, 3, 4}));
+        pressAndWait(levelButton(Level::Hard));
+        QCOMPARE(decoded(), (QList<int>{2, 3, 4, 25}));
+        pressAndWait(stepButton);
+        QCOMPARE(decoded(), (QList<int>{25, 26}));
+        for (int number = 1; number < 10; ++number) {
+            pressAndWait(answerButton(question(Level::Hard, number)->correct));
+            pressAndWait(stepButton);
+        }
+        QCOMPARE(decoded(), (QList<int>{34, 39}));
+        pressAndWait(answerButton(question(Level::Hard, 10)->correct));
+        pressAndWait(stepButton);
+        QCOMPARE(decoded(), (QList<int>{38, 39}));
+        pressAndWait(gradeButton);
+        QCOMPARE(decoded(), (QList<int>{1, 38}));
+        pressAndWait(okButton);
+        QCOMPARE(decoded(), (QList<int>{1, 2, 3, 4}));
     }
 
     // The picture area shows, in turn, the title, the level's table, each question, the end of

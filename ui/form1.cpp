@@ -46,11 +46,13 @@ QWidget *createWidget(const ControlSettings &row, QWidget *parent)
 
 } // namespace
 
-Form1::Form1(QWidget *parent) : QWidget(parent)
+Form1::Form1(QWidget *parent)
+    : QWidget(parent),
+      pictures_(engine_.session(), controls_, [this](int n) { return static_cast<PictureView *>(control(image(n))); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Электрические явления"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon.xpm")));
+    setWindowIcon(QIcon(QPixmap::fromImage(windowIconImage())));
     setFixedSize(clientWidth, clientHeight);
     QPalette background = palette();
     background.setColor(QPalette::Window, toQColor(windowBackground));
@@ -142,6 +144,16 @@ void Form1::runAnswerStep()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }
+}
+
+// Every frame, whatever changed in it, is painted in answer to the one repaint request of the
+// window; once it is on screen the pictures to come can be readied.
+bool Form1::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::UpdateRequest)
+        pictures_.framePainted();
+    return handled;
 }
 
 void Form1::showEvent(QShowEvent *event)

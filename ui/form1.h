@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/test_engine.h"
+#include "ui/picture_keeper.h"
 #include "ui/widget_window.h"
 
 #include <QWidget>
@@ -15,8 +16,11 @@ public:
 
     QWidget *control(Control control) const { return controls_.widget(control); }
     TestEngine &engine() { return engine_; }
+    // The pictures the next press can show are ready, and no others are kept.
+    bool picturesSettled() const { return pictures_.settled(); }
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -30,6 +34,7 @@ private:
 
     WidgetWindow controls_;
     TestEngine engine_{controls_};
+    PictureKeeper pictures_;
     bool centred_ = false;
 };
 

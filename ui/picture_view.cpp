@@ -3,9 +3,38 @@
 #include <QAccessible>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
+
+#include <cstdint>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace physics {
 namespace {
+
+// A picture's JPEG lies in the program's own read-only pages, which stay resident once read, so
+// that every picture a pupil has seen would add its file to the program's memory for good. Once
+// decoded, its whole pages are handed back; the system reads them from the program's file again
+// should the picture be needed once more.
+void releaseCompressedPages(const QString &resource)
+{
+#ifdef __linux__
+    const QResource stored(resource);
+    if (stored.compressionAlgorithm() != QResource::NoCompression || !stored.data())
+        return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(stored.data());
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(stored.size())) / page * page;
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+#else
+    Q_UNUSED(resource);
+#endif
+}
 
 // libjpeg decodes at 1/2, 1/4 or 1/8 of the full size with its fast scaled transforms, for little
 // more than the cost of reading the file. Handed any other size, Qt's reader decodes at n/8 of
@@ -16,6 +45,8 @@ namespace {
 QImage decodeToSize(const QString &resource, QSize target)
 {
     QImageReader reader(resource, "jpeg");
+    // Told the format, the reader need not load every image plug-in to ask which one reads it.
+    reader.setAutoDetectImageFormat(false);
     const QSize full = reader.size();
     // libjpeg's size at a fraction: it rounds up.
     const auto at = [full](int fraction) {
@@ -34,6 +65,7 @@ QImage decodeToSize(const QString &resource, QSize target)
         reader.setScaledSize(at(fraction));
     }
     const QImage decoded = reader.read();
+    releaseCompressedPages(resource);
     if (decoded.isNull() || decoded.size() == target)
         return decoded;
     QImage fitted(target, QImage::Format_RGB32);
@@ -91,7 +123,7 @@ void PictureView::tellPicturesBelow()
     }
 }
 
-void PictureView::paintEvent(QPaintEvent *)
+void PictureView::prepare()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
@@ -99,6 +131,11 @@ void PictureView::paintEvent(QPaintEvent *)
         decoded_ = decodeToSize(resource_, target);
         decoded_.setDevicePixelRatio(ratio);
     }
+}
+
+void PictureView::paintEvent(QPaintEvent *)
+{
+    prepare();
     QPainter(this).drawImage(QPoint(0, 0), decoded_);
 }
 

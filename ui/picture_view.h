@@ -5,15 +5,18 @@
 
 namespace physics {
 
-// Shows one embedded picture stretched to fill the view. The picture is decoded the first time
-// it is painted, straight at the size it is drawn in device pixels, and kept. Beside the picture
-// lie the words a screen reader says of it (its title and description, one to a line).
+// Shows one embedded picture stretched to fill the view, decoded straight at the size it is drawn
+// in device pixels: ahead of time when asked (prepare), or else when it is painted. The decoded
+// pixels are kept until they are let go (release). Beside the picture lie the words a screen
+// reader says of it (its title and description, one to a line).
 class PictureView : public QWidget {
     Q_OBJECT
 public:
     PictureView(const QString &resource, const QString &wordsResource, QWidget *parent);
 
     bool isDecoded() const { return !decoded_.isNull(); }
+    void prepare();
+    void release() { decoded_ = QImage(); }
     const QString &wordsResource() const { return wordsResource_; }
     // Whether a picture view stacked above this one is shown over all of it.
     bool isCovered() const;

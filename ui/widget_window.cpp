@@ -43,6 +43,17 @@ void WidgetWindow::setEnabled(Control control, bool enabled)
     widget(control)->setEnabled(enabled);
 }
 
+bool WidgetWindow::isShown(Control control) const
+{
+    const QWidget *shown = widget(control);
+    return shown->isVisibleTo(shown->window());
+}
+
+bool WidgetWindow::isUsable(Control control) const
+{
+    return isShown(control) && widget(control)->isEnabled();
+}
+
 bool WidgetWindow::isSelected(Control control) const
 {
     return static_cast<QAbstractButton *>(widget(control))->isChecked();

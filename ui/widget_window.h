@@ -8,8 +8,8 @@
 
 namespace physics {
 
-// The engine's view of the window, carried out on the real widgets.
-class WidgetWindow : public Window {
+// The engine's view of the window, carried out on and read back from the real widgets.
+class WidgetWindow : public Window, public WindowReading {
 public:
     void add(Control control, QWidget *widget) { widgets_[control] = widget; }
     QWidget *widget(Control control) const { return widgets_.at(control); }
@@ -19,6 +19,10 @@ public:
     void setVisible(Control control, bool visible) override;
     void setEnabled(Control control, bool enabled) override;
     bool isSelected(Control control) const override;
+
+    bool isShown(Control control) const override;
+    bool isUsable(Control control) const override;
+    bool isChecked(Control control) const override { return isSelected(control); }
 
 private:
     std::map<Control, QWidget *> widgets_;

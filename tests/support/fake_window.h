@@ -10,7 +10,7 @@ namespace physics {
 
 // The window as the engine sees it, kept in memory, starting as the window designs it: every
 // control visible and enabled, no radio button selected, "начать" on Command2, markers neutral.
-class FakeWindow : public Window, public WindowView {
+class FakeWindow : public Window, public WindowReading, public WindowView {
 public:
     void setCaption(Control control, std::string_view text) override { state(control).caption = text; }
     void setBackColor(Control control, Rgb color) override { state(control).back = color; }
@@ -20,6 +20,10 @@ public:
 
     // The pupil's click on a radio button: it clears the others of its group.
     void select(Control button);
+
+    bool isShown(Control control) const override { return visible(control); }
+    bool isUsable(Control control) const override { return visible(control) && enabled(control); }
+    bool isChecked(Control control) const override { return selected(control); }
 
     bool visible(Control control) const override { return stateOf(control).visible; }
     bool enabled(Control control) const override;

@@ -1,0 +1,31 @@
+#include "bench/floor_window.h"
+
+#include "assets/picture_resources.h"
+#include "ui/control_table.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+
+namespace bench {
+
+FloorWindow::FloorWindow()
+{
+    setFixedSize(physics::clientWidth, physics::clientHeight);
+    QPalette background = palette();
+    const physics::Rgb colour = physics::windowBackground;
+    background.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    auto *text = new QLabel(QStringLiteral("Электрические явления: тест по физике"), this);
+    text->move(16, 16);
+
+    QImageReader reader(physics::pictureResource(5));
+    reader.setScaledSize(physics::pictureArea.size());
+    auto *picture = new QLabel(this);
+    picture->setPixmap(QPixmap::fromImage(reader.read()));
+    picture->setGeometry(physics::pictureArea);
+}
+
+} // namespace bench
