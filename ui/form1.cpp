@@ -19,12 +19,17 @@
 namespace physics {
 namespace {
 
+QFont fontOf(const ControlSettings &row)
+{
+    return row.fontPixels > 0 ? controlFont(row.fontPixels) : defaultLabelFont();
+}
+
 QWidget *createWidget(const ControlSettings &row, QWidget *parent)
 {
     const QString caption = QString::fromUtf8(row.caption);
     switch (row.control.kind) {
     case ControlKind::Frame:
-        return new FrameBox(caption, toQColor(*row.back), toQColor(row.text), parent);
+        return new FrameBox(caption, fontOf(row), toQColor(*row.back), toQColor(row.text), parent);
     case ControlKind::Option:
         return new OptionButton(caption, toQColor(*row.back), toQColor(row.text), parent);
     case ControlKind::Command:
@@ -79,7 +84,7 @@ void Form1::createControls()
         QWidget *widget = createWidget(row, parent);
         widget->setObjectName(QString::fromStdString(controlName(row.control)));
         widget->setGeometry(row.rect);
-        widget->setFont(row.fontPixels > 0 ? controlFont(row.fontPixels) : defaultLabelFont());
+        widget->setFont(fontOf(row));
         controls_.add(row.control, widget);
     }
 }

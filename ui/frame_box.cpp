@@ -16,9 +16,14 @@ void outline(QPainter &painter, const QRect &box, const QColor &colour)
 
 } // namespace
 
-FrameBox::FrameBox(const QString &caption, const QColor &back, const QColor &captionColor, QWidget *parent)
-    : QGroupBox(caption, parent), back_(back), caption_(captionColor)
+// The font comes before the caption: a group box lays its caption out as soon as it is given one,
+// and would lay it out again in the new font.
+FrameBox::FrameBox(const QString &caption, const QFont &font, const QColor &back, const QColor &captionColor,
+                   QWidget *parent)
+    : QGroupBox(parent), back_(back), caption_(captionColor)
 {
+    setFont(font);
+    setTitle(caption);
 }
 
 void FrameBox::paintEvent(QPaintEvent *)

@@ -9,7 +9,8 @@ namespace physics {
 class FrameBox : public QGroupBox {
     Q_OBJECT
 public:
-    FrameBox(const QString &caption, const QColor &back, const QColor &captionColor, QWidget *parent);
+    FrameBox(const QString &caption, const QFont &font, const QColor &back, const QColor &captionColor,
+             QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
