@@ -47,7 +47,7 @@ foreach(library libqt6widgets6 libqt6gui6 libqt6core6)
 endforeach()
 
 # Errors and warnings fail; lintian's informational tags do not.
-execute_process(COMMAND lintian --no-tag-display-limit ${packages} OUTPUT_VARIABLE report ERROR_VARIABLE ignored)
+execute_process(COMMAND lintian --tag-display-limit 0 ${packages} OUTPUT_VARIABLE report ERROR_VARIABLE ignored)
 if(report MATCHES "(^|\n)[EW]: ")
     message(FATAL_ERROR "lintian objects:\n${report}")
 endif()
