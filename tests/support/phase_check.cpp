@@ -82,13 +82,13 @@ bool coloured(Rgb colour)
 
 void expectMarkers(Report &report, const WindowView &window, const ExpectedPhase &expected)
 {
-    for (int question = 1; question <= 10; ++question) {
-        const Control marker = label(question + 5);
-        const std::string name = controlName(marker);
-        const Rgb back = window.backColor(marker);
+    for (int question = 1; question <= questionsPerLevel; ++question) {
+        const Control shownMarker = marker(question);
+        const std::string name = controlName(shownMarker);
+        const Rgb back = window.backColor(shownMarker);
         switch (expected.phase) {
         case Phase::TestRunning:
-            report.expect(window.visible(marker) == (question <= expected.question),
+            report.expect(window.visible(shownMarker) == (question <= expected.question),
                           name + (question <= expected.question ? " should be shown" : " should be hidden"));
             if (question < expected.question)
                 report.expect(coloured(back), name + " should be coloured");
@@ -96,14 +96,14 @@ void expectMarkers(Report &report, const WindowView &window, const ExpectedPhase
                 report.expect(back == NeutralColor, name + " should be neutral");
             break;
         case Phase::TestFinished:
-            report.expect(window.visible(marker) && coloured(back), name + " should be shown and coloured");
+            report.expect(window.visible(shownMarker) && coloured(back), name + " should be shown and coloured");
             break;
         case Phase::LevelChoice:
         case Phase::GradeShown:
-            report.expect(!window.visible(marker) && back == NeutralColor, name + " should be hidden and neutral");
+            report.expect(!window.visible(shownMarker) && back == NeutralColor, name + " should be hidden and neutral");
             break;
         default:
-            report.expect(!window.visible(marker), name + " should be hidden");
+            report.expect(!window.visible(shownMarker), name + " should be hidden");
         }
     }
 }
