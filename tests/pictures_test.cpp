@@ -14,8 +14,18 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QResource>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 using namespace physics;
 
@@ -129,6 +139,40 @@ double differenceFromPicture(RealWindow &window, int picture)
         }
     return sum / (3.0 * seen.width() * seen.height());
 }
+
+#ifdef __linux__
+// Where the pictures' files, JPEGs and words, lie in the program's memory.
+std::pair<quintptr, quintptr> picturesSpan()
+{
+    auto first = std::numeric_limits<quintptr>::max();
+    quintptr last = 0;
+    for (int n = 1; n <= pictureCount; ++n)
+        for (const QString &path : {pictureResource(n), pictureWordsResource(n)}) {
+            const QResource stored(path);
+            const auto at = reinterpret_cast<quintptr>(stored.data());
+            first = std::min(first, at);
+            last = std::max(last, at + quintptr(stored.size()));
+        }
+    return {first, last};
+}
+
+// How many pages of the span are mapped into this process now, or -1 when that cannot be read.
+int residentPages(std::pair<quintptr, quintptr> span)
+{
+    const int pagemap = open("/proc/self/pagemap", O_RDONLY);
+    if (pagemap < 0)
+        return -1;
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    int resident = 0;
+    for (quintptr at = span.first / page; at <= (span.second - 1) / page; ++at) {
+        quint64 entry = 0;
+        if (pread(pagemap, &entry, sizeof entry, off_t(at * sizeof entry)) == sizeof entry && entry >> 63)
+            ++resident;
+    }
+    close(pagemap);
+    return resident;
+}
+#endif
 
 } // namespace
 
@@ -250,6 +294,37 @@ private slots:
         QCOMPARE(decoded(), (QList<int>{1, 38}));
         pressAndWait(okButton);
         QCOMPARE(decoded(), (QList<int>{1, 2, 3, 4}));
+    }
+
+    // A JPEG once decoded leaves none of the pictures' pages in the program's memory, its own or
+    // its neighbours' that the system mapped along with it, so that a day of tests does not
+    // gather them.
+    void thePicturesFilesAreHandedBackAfterDecoding()
+    {
+#ifdef __linux__
+        // Looked up first: a lookup reads the resource tables, which lie beside the pictures.
+        const auto span = picturesSpan();
+        RealWindow window;
+        const auto pressAndWait = [&window](Control control) {
+            window.click(control);
+            QTRY_VERIFY(window.form().picturesSettled());
+        };
+        pressAndWait(okButton);
+        pressAndWait(levelButton(Level::Medium));
+        pressAndWait(stepButton);
+        for (int number = 1; number <= 10; ++number) {
+            pressAndWait(answerButton(question(Level::Medium, number)->correct));
+            pressAndWait(stepButton);
+        }
+        pressAndWait(gradeButton);
+        pressAndWait(okButton);
+        const int resident = residentPages(span);
+        QVERIFY2(resident >= 0, "/proc/self/pagemap cannot be read");
+        // The partly used pages at either end of the pictures are not handed back.
+        QVERIFY2(resident <= 2, qPrintable(QString("%1 pages of the pictures are resident").arg(resident)));
+#else
+        QSKIP("the pages are counted from /proc/self/pagemap");
+#endif
     }
 
     // The picture area shows, in turn, the title, the level's table, each question, the end of

@@ -5,8 +5,17 @@
 #include <QPainter>
 #include <QResource>
 
-#include <cstdint>
+#include "assets/picture_resources.h"
+#include "engine/controls.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef __linux__
 #include <sys/mman.h>
 #include <unistd.h>
@@ -15,24 +24,45 @@
 namespace physics {
 namespace {
 
-// A picture's JPEG lies in the program's own read-only pages, which stay resident once read, so
-// that every picture a pupil has seen would add its file to the program's memory for good. Once
-// decoded, its whole pages are handed back; the system reads them from the program's file again
-// should the picture be needed once more.
-void releaseCompressedPages(const QString &resource)
+// The pictures' JPEGs lie side by side in the program's own read-only pages, which stay resident
+// once read: every picture a pupil has seen would add its file to the program's memory for good.
+// Reading one maps many of its neighbours' pages too: the system maps the pages around a fault,
+// or the whole run of the file it keeps together in memory, along with it. So once a picture is decoded, every page of the pictures is handed back; the
+// system reads them from the program's file again should one be needed once more.
+void releaseCompressedPictures()
 {
 #ifdef __linux__
-    const QResource stored(resource);
-    if (stored.compressionAlgorithm() != QResource::NoCompression || !stored.data())
-        return;
+    static const auto [begin, end] = [] {
+        auto first = std::numeric_limits<std::uintptr_t>::max();
+        std::uintptr_t last = 0;
+        for (int n = 1; n <= pictureCount; ++n)
+            for (const QString &path : {pictureResource(n), pictureWordsResource(n)}) {
+                const QResource stored(path);
+                if (!stored.data())
+                    continue;
+                const auto at = reinterpret_cast<std::uintptr_t>(stored.data());
+                first = std::min(first, at);
+                last = std::max(last, at + static_cast<std::uintptr_t>(stored.size()));
+            }
+        return std::pair{first, last};
+    }();
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(stored.data());
     const std::uintptr_t first = (begin + page - 1) / page * page;
-    const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(stored.size())) / page * page;
+    const std::uintptr_t last = end / page * page;
     if (last > first)
         madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
-#else
-    Q_UNUSED(resource);
+#endif
+}
+
+// glibc's allocator gives a block pages of its own only above a threshold, which it raises to the
+// largest such block freed so far. Once the first picture's decoding buffer was freed, pictures
+// would come from the heap, where the small blocks allocated between them keep it from shrinking
+// as pictures are let go, and memory would creep up test after test. Fixed at its first value,
+// the threshold keeps every picture in pages of its own, handed back the moment it is let go.
+void keepPicturesOutOfTheHeap()
+{
+#ifdef __GLIBC__
+    [[maybe_unused]] static const int fixed = mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
 }
 
@@ -44,6 +74,7 @@ void releaseCompressedPages(const QString &resource)
 // directions, and the last step, a change of size by less than two either way, is a bilinear one.
 QImage decodeToSize(const QString &resource, QSize target)
 {
+    keepPicturesOutOfTheHeap();
     QImageReader reader(resource, "jpeg");
     // Told the format, the reader need not load every image plug-in to ask which one reads it.
     reader.setAutoDetectImageFormat(false);
@@ -65,13 +96,19 @@ QImage decodeToSize(const QString &resource, QSize target)
         reader.setScaledSize(at(fraction));
     }
     const QImage decoded = reader.read();
-    releaseCompressedPages(resource);
+    releaseCompressedPictures();
     if (decoded.isNull() || decoded.size() == target)
         return decoded;
     QImage fitted(target, QImage::Format_RGB32);
     QPainter painter(&fitted);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), target), decoded);
+    // In bands: the toolkit hands a smooth draw of more than about 96 rows to worker threads,
+    // whose start and hand-over cost more than the drawing. Each band's pixels are the same as
+    // from one draw of the whole.
+    for (int top = 0; top < target.height(); top += 64) {
+        painter.setClipRect(QRect(0, top, target.width(), 64));
+        painter.drawImage(QRect(QPoint(0, 0), target), decoded);
+    }
     return fitted;
 }
 
