@@ -59,6 +59,10 @@ Form1::Form1(QWidget *parent)
     setWindowTitle(QStringLiteral("Электрические явления"));
     setWindowIcon(QIcon(QPixmap::fromImage(windowIconImage())));
     setFixedSize(clientWidth, clientHeight);
+    // The first frame shows the title picture. It is decoded on another core meanwhile, as loading
+    // the fonts and building the controls take longer than decoding it.
+    auto titleDecoding = decodeElsewhere(pictureResource(titlePicture.number),
+                                         (QSizeF(pictureArea.size()) * devicePixelRatioF()).toSize());
     QPalette background = palette();
     background.setColor(QPalette::Window, toQColor(windowBackground));
     setPalette(background);
@@ -69,6 +73,7 @@ Form1::Form1(QWidget *parent)
     installAccessibleWidgets();
 
     createControls();
+    static_cast<PictureView *>(control(titlePicture))->adoptDecoding(std::move(titleDecoding));
     stackPictures();
     setFocusOrder();
     labelAnswerButtons();

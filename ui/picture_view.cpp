@@ -114,6 +114,13 @@ QImage decodeToSize(const QString &resource, QSize target)
 
 } // namespace
 
+std::future<QImage> decodeElsewhere(const QString &resource, QSize target)
+{
+    // Where no thread can be started, the picture is decoded when it is first painted, as before.
+    return std::async(std::launch::async | std::launch::deferred,
+                      [resource, target] { return decodeToSize(resource, target); });
+}
+
 PictureView::PictureView(const QString &resource, const QString &wordsResource, QWidget *parent)
     : QWidget(parent), resource_(resource), wordsResource_(wordsResource)
 {
@@ -162,12 +169,20 @@ void PictureView::tellPicturesBelow()
 
 void PictureView::prepare()
 {
+    if (decoding_.valid())
+        decoded_ = decoding_.get();
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
-    if (decoded_.size() != target) {
+    if (decoded_.size() != target)
         decoded_ = decodeToSize(resource_, target);
-        decoded_.setDevicePixelRatio(ratio);
-    }
+    decoded_.setDevicePixelRatio(ratio);
+}
+
+void PictureView::release()
+{
+    // Waits for a decoding still under way: it reads from this view's picture.
+    decoding_ = {};
+    decoded_ = QImage();
 }
 
 void PictureView::paintEvent(QPaintEvent *)

@@ -3,7 +3,12 @@
 #include <QImage>
 #include <QWidget>
 
+#include <future>
+
 namespace physics {
+
+// Decodes a picture to `target` device pixels on a thread of its own, for a view to take over.
+std::future<QImage> decodeElsewhere(const QString &resource, QSize target);
 
 // Shows one embedded picture stretched to fill the view, decoded straight at the size it is drawn
 // in device pixels: ahead of time when asked (prepare), or else when it is painted. The decoded
@@ -14,9 +19,11 @@ class PictureView : public QWidget {
 public:
     PictureView(const QString &resource, const QString &wordsResource, QWidget *parent);
 
-    bool isDecoded() const { return !decoded_.isNull(); }
+    bool isDecoded() const { return !decoded_.isNull() || decoding_.valid(); }
+    // Takes over a decoding begun elsewhere (decodeElsewhere), to use when it is next painted.
+    void adoptDecoding(std::future<QImage> decoding) { decoding_ = std::move(decoding); }
     void prepare();
-    void release() { decoded_ = QImage(); }
+    void release();
     const QString &wordsResource() const { return wordsResource_; }
     // Whether a picture view stacked above this one is shown over all of it.
     bool isCovered() const;
@@ -33,6 +40,7 @@ private:
     QString resource_;
     QString wordsResource_;
     QImage decoded_;
+    std::future<QImage> decoding_;
 };
 
 } // namespace physics
