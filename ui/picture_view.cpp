@@ -9,13 +9,11 @@
 #include "engine/controls.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #ifdef __linux__
 #include <sys/mman.h>
 #include <unistd.h>
@@ -54,16 +52,30 @@ void releaseCompressedPictures()
 #endif
 }
 
-// glibc's allocator gives a block pages of its own only above a threshold, which it raises to the
-// largest such block freed so far. Once the first picture's decoding buffer was freed, pictures
-// would come from the heap, where the small blocks allocated between them keep it from shrinking
-// as pictures are let go, and memory would creep up test after test. Fixed at its first value,
-// the threshold keeps every picture in pages of its own, handed back the moment it is let go.
-void keepPicturesOutOfTheHeap()
+// A picture's pixels in pages of their own, handed back to the system the moment the picture is
+// let go. From the heap, pictures would stay: glibc's allocator maps a block of its own only above
+// a threshold that it raises to the largest such block freed, and in the heap the small blocks
+// allocated between pictures keep it from shrinking, so that memory crept up test after test.
+QImage imageInPagesOfItsOwn(QSize size)
 {
-#ifdef __GLIBC__
-    [[maybe_unused]] static const int fixed = mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#ifdef __linux__
+    struct Pages {
+        void *at;
+        std::size_t bytes;
+    };
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
+    void *at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at != MAP_FAILED) {
+        const auto unmap = [](void *pages) {
+            munmap(static_cast<Pages *>(pages)->at, static_cast<Pages *>(pages)->bytes);
+            delete static_cast<Pages *>(pages);
+        };
+        return QImage(static_cast<uchar *>(at), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+                      unmap, new Pages{at, bytes});
+    }
 #endif
+    return QImage(size, QImage::Format_RGB32);
 }
 
 // libjpeg decodes at 1/2, 1/4 or 1/8 of the full size with its fast scaled transforms, for little
@@ -74,7 +86,6 @@ void keepPicturesOutOfTheHeap()
 // directions, and the last step, a change of size by less than two either way, is a bilinear one.
 QImage decodeToSize(const QString &resource, QSize target)
 {
-    keepPicturesOutOfTheHeap();
     QImageReader reader(resource, "jpeg");
     // Told the format, the reader need not load every image plug-in to ask which one reads it.
     reader.setAutoDetectImageFormat(false);
@@ -95,11 +106,16 @@ QImage decodeToSize(const QString &resource, QSize target)
         reader.setClipRect(QRect(QPoint(0, 0), at(fraction) * fraction));
         reader.setScaledSize(at(fraction));
     }
-    const QImage decoded = reader.read();
+    // The reader decodes into the image it is given where the size and format agree: a colour
+    // JPEG's are these.
+    QImage decoded = imageInPagesOfItsOwn(at(fraction));
+    const bool read = reader.read(&decoded);
     releaseCompressedPictures();
-    if (decoded.isNull() || decoded.size() == target)
+    if (!read)
+        return QImage();
+    if (decoded.size() == target)
         return decoded;
-    QImage fitted(target, QImage::Format_RGB32);
+    QImage fitted = imageInPagesOfItsOwn(target);
     QPainter painter(&fitted);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // In bands: the toolkit hands a smooth draw of more than about 96 rows to worker threads,
