@@ -56,6 +56,8 @@ void releaseCompressedPictures()
 // let go. From the heap, pictures would stay: glibc's allocator maps a block of its own only above
 // a threshold that it raises to the largest such block freed, and in the heap the small blocks
 // allocated between pictures keep it from shrinking, so that memory crept up test after test.
+// The pages are all provided at once: written one by one, each would fault on its first write,
+// which in the virtual machine measured cost more than the decoding.
 QImage imageInPagesOfItsOwn(QSize size)
 {
 #ifdef __linux__
@@ -65,7 +67,7 @@ QImage imageInPagesOfItsOwn(QSize size)
     };
     const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
-    void *at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void *at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (at != MAP_FAILED) {
         const auto unmap = [](void *pages) {
             munmap(static_cast<Pages *>(pages)->at, static_cast<Pages *>(pages)->bytes);
