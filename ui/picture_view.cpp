@@ -24,9 +24,10 @@ namespace {
 
 // The pictures' JPEGs lie side by side in the program's own read-only pages, which stay resident
 // once read: every picture a pupil has seen would add its file to the program's memory for good.
-// Reading one maps many of its neighbours' pages too: the system maps the pages around a fault,
-// or the whole run of the file it keeps together in memory, along with it. So once a picture is decoded, every page of the pictures is handed back; the
-// system reads them from the program's file again should one be needed once more.
+// Reading one maps some of its neighbours' pages too, as the system maps up to 64 KiB around a
+// fault, and so does looking a resource up, which reads the length stored before its data. So
+// once a picture is decoded, every page of the pictures is handed back; the system reads them
+// from the program's file again should one be needed once more.
 void releaseCompressedPictures()
 {
 #ifdef __linux__
@@ -67,7 +68,9 @@ QImage imageInPagesOfItsOwn(QSize size)
     };
     const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
-    void *at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    void *at = size.isEmpty()
+                   ? MAP_FAILED
+                   : mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (at != MAP_FAILED) {
         const auto unmap = [](void *pages) {
             munmap(static_cast<Pages *>(pages)->at, static_cast<Pages *>(pages)->bytes);
