@@ -14,13 +14,8 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
-#include <QResource>
 #include <QSet>
 #include <QTest>
-
-#include <algorithm>
-#include <limits>
-#include <utility>
 
 #ifdef __linux__
 #include <fcntl.h>
@@ -141,30 +136,15 @@ double differenceFromPicture(RealWindow &window, int picture)
 }
 
 #ifdef __linux__
-// Where the pictures' files, JPEGs and words, lie in the program's memory.
-std::pair<quintptr, quintptr> picturesSpan()
-{
-    auto first = std::numeric_limits<quintptr>::max();
-    quintptr last = 0;
-    for (int n = 1; n <= pictureCount; ++n)
-        for (const QString &path : {pictureResource(n), pictureWordsResource(n)}) {
-            const QResource stored(path);
-            const auto at = reinterpret_cast<quintptr>(stored.data());
-            first = std::min(first, at);
-            last = std::max(last, at + quintptr(stored.size()));
-        }
-    return {first, last};
-}
-
-// How many pages of the span are mapped into this process now, or -1 when that cannot be read.
-int residentPages(std::pair<quintptr, quintptr> span)
+// How many pages of the range are mapped into this process now, or -1 when that cannot be read.
+int residentPages(MemoryRange range)
 {
     const int pagemap = open("/proc/self/pagemap", O_RDONLY);
     if (pagemap < 0)
         return -1;
     const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
     int resident = 0;
-    for (quintptr at = span.first / page; at <= (span.second - 1) / page; ++at) {
+    for (quintptr at = range.begin / page; at < (range.end + page - 1) / page; ++at) {
         quint64 entry = 0;
         if (pread(pagemap, &entry, sizeof entry, off_t(at * sizeof entry)) == sizeof entry && entry >> 63)
             ++resident;
@@ -303,7 +283,8 @@ private slots:
     {
 #ifdef __linux__
         // Looked up first: a lookup reads the resource tables, which lie beside the pictures.
-        const auto span = picturesSpan();
+        const MemoryRange pictures = picturesInMemory();
+        QVERIFY(pictures.end > pictures.begin);
         RealWindow window;
         const auto pressAndWait = [&window](Control control) {
             window.click(control);
@@ -318,7 +299,7 @@ private slots:
         }
         pressAndWait(gradeButton);
         pressAndWait(okButton);
-        const int resident = residentPages(span);
+        const int resident = residentPages(pictures);
         QVERIFY2(resident >= 0, "/proc/self/pagemap cannot be read");
         // The partly used pages at either end of the pictures are not handed back.
         QVERIFY2(resident <= 2, qPrintable(QString("%1 pages of the pictures are resident").arg(resident)));

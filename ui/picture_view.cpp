@@ -6,13 +6,9 @@
 #include <QResource>
 
 #include "assets/picture_resources.h"
-#include "engine/controls.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
-#include <utility>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -31,23 +27,10 @@ namespace {
 void releaseCompressedPictures()
 {
 #ifdef __linux__
-    static const auto [begin, end] = [] {
-        auto first = std::numeric_limits<std::uintptr_t>::max();
-        std::uintptr_t last = 0;
-        for (int n = 1; n <= pictureCount; ++n)
-            for (const QString &path : {pictureResource(n), pictureWordsResource(n)}) {
-                const QResource stored(path);
-                if (!stored.data())
-                    continue;
-                const auto at = reinterpret_cast<std::uintptr_t>(stored.data());
-                first = std::min(first, at);
-                last = std::max(last, at + static_cast<std::uintptr_t>(stored.size()));
-            }
-        return std::pair{first, last};
-    }();
+    static const MemoryRange pictures = picturesInMemory();
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t first = (begin + page - 1) / page * page;
-    const std::uintptr_t last = end / page * page;
+    const std::uintptr_t first = (pictures.begin + page - 1) / page * page;
+    const std::uintptr_t last = pictures.end / page * page;
     if (last > first)
         madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
 #endif
