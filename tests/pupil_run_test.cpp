@@ -34,6 +34,12 @@ QString captionOf(Control control, const RealWindow &window)
     return QString::fromStdString(window.caption(control));
 }
 
+// What a screen reader is told the control is called.
+QString heardOf(const RealWindow &window, Control control)
+{
+    return QAccessible::queryAccessibleInterface(window.widget(control))->text(QAccessible::Name);
+}
+
 } // namespace
 
 class PupilRunTest : public QObject {
@@ -65,12 +71,12 @@ private slots:
         // A screen reader hears what the colour shows.
         for (int n = 6; n <= 15; ++n) {
             QCOMPARE(window.backColor(label(n)), CorrectColor);
-            QCOMPARE(window.widget(label(n))->accessibleDescription(), "верно");
+            QCOMPARE(heardOf(window, label(n)), QStringLiteral("%1 верно").arg(n - 5));
         }
         QCOMPARE(scoreOf(window.form().engine().session(), level), 10);
         window.click(command(1));
         QCOMPARE(mismatches(window, Phase::GradeShown, grade), QString());
-        QCOMPARE(window.widget(label(6))->accessibleDescription(), QString());
+        QCOMPARE(heardOf(window, label(6)), "1");
     }
 
     void aTestWithNothingSelectedEarnsTwo()
@@ -81,7 +87,7 @@ private slots:
             window.click(command(2));
         for (int n = 6; n <= 15; ++n) {
             QCOMPARE(window.backColor(label(n)), WrongColor);
-            QCOMPARE(window.widget(label(n))->accessibleDescription(), "неверно");
+            QCOMPARE(heardOf(window, label(n)), QStringLiteral("%1 неверно").arg(n - 5));
         }
         window.click(command(1));
         QCOMPARE(mismatches(window, Phase::GradeShown, 35), QString());

@@ -112,7 +112,9 @@ private slots:
             for (const auto &[other, relation] : button->relations(QAccessible::Label))
                 labels << other->text(QAccessible::Name);
             const std::string_view answer = question(Level::Simple, 1)->answers[std::size_t(n)];
-            QVERIFY2(labels.contains(QString::fromUtf8(answer.data(), qsizetype(answer.size()))), qPrintable(labels.join('|')));
+            // Heard without the spaces that print cannot show.
+            const QString heard = QString::fromUtf8(answer.data(), qsizetype(answer.size())).simplified();
+            QVERIFY2(labels.contains(heard), qPrintable(labels.join('|')));
         }
     }
 

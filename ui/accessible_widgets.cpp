@@ -1,9 +1,11 @@
 #include "ui/accessible_widgets.h"
 
+#include "ui/announcer.h"
+#include "ui/caption_label.h"
 #include "ui/option_button.h"
 #include "ui/picture_view.h"
-
-#include <QFile>
+#include "ui/picture_words.h"
+#include "ui/spoken_text.h"
 
 namespace physics {
 
@@ -19,12 +21,9 @@ void PictureAccessible::readWords() const
 {
     if (!name_.isEmpty())
         return;
-    QFile file(view()->wordsResource());
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    name_ = lines.value(0);
-    description_ = lines.value(1);
+    const PictureWords words = readPictureWords(view()->wordsResource());
+    name_ = words.name;
+    description_ = words.description;
 }
 
 QString PictureAccessible::text(QAccessible::Text kind) const
@@ -82,6 +81,32 @@ void OptionAccessible::doAction(const QString &action)
         QAccessibleWidget::doAction(action);
 }
 
+CaptionAccessible::CaptionAccessible(CaptionLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+CaptionLabel *CaptionAccessible::label() const
+{
+    return static_cast<CaptionLabel *>(widget());
+}
+
+QString CaptionAccessible::text(QAccessible::Text kind) const
+{
+    if (kind == QAccessible::Name)
+        return forListening(widget()->accessibleName().isEmpty() ? label()->text() : widget()->accessibleName());
+    return QAccessibleWidget::text(kind);
+}
+
+QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> CaptionAccessible::relations(
+    QAccessible::Relation match) const
+{
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> kept;
+    if ((match & QAccessible::Labelled) && label()->buddy())
+        kept.append({QAccessible::queryAccessibleInterface(label()->buddy()), QAccessible::Labelled});
+    for (const auto &relation : QAccessibleWidget::relations(match))
+        if (!(relation.second & QAccessible::Label))
+            kept.append(relation);
+    return kept;
+}
+
 namespace {
 
 QAccessibleInterface *createInterface(const QString &, QObject *object)
@@ -90,6 +115,10 @@ QAccessibleInterface *createInterface(const QString &, QObject *object)
         return new PictureAccessible(view);
     if (auto *button = qobject_cast<OptionButton *>(object))
         return new OptionAccessible(button);
+    if (auto *label = qobject_cast<CaptionLabel *>(object))
+        return new CaptionAccessible(label);
+    if (auto *announcer = qobject_cast<Announcer *>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 namespace physics {
 
+class CaptionLabel;
 class OptionButton;
 class PictureView;
 
@@ -38,6 +39,21 @@ public:
 
 private:
     OptionButton *button() const;
+};
+
+// A label as a screen reader reads it: its caption, or what the window says of it in its place
+// (a marker's verdict), in words fit for listening. An empty label has no name: it does not borrow
+// its frame's title, as the toolkit would have it, since a sighted pupil sees nothing there.
+class CaptionAccessible : public QAccessibleWidget {
+public:
+    explicit CaptionAccessible(CaptionLabel *label);
+
+    QString text(QAccessible::Text kind) const override;
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(
+        QAccessible::Relation match = QAccessible::AllRelations) const override;
+
+private:
+    CaptionLabel *label() const;
 };
 
 // Gives the window's own widgets the interfaces above; call once before the window is built.

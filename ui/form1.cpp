@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include "ui/accessible_widgets.h"
+#include "ui/announcer.h"
 #include "ui/caption_label.h"
 #include "ui/control_table.h"
 #include "ui/embedded_fonts.h"
@@ -8,6 +9,8 @@
 #include "ui/frame_box.h"
 #include "ui/option_button.h"
 #include "ui/picture_view.h"
+#include "ui/press_news.h"
+#include "ui/spoken_text.h"
 
 #include "assets/picture_resources.h"
 #include "engine/controls.h"
@@ -18,6 +21,11 @@
 
 namespace physics {
 namespace {
+
+// The order the Tab key follows, skipping controls that cannot be used.
+constexpr Control focusOrder[] = {levelButton(Level::Simple), levelButton(Level::Medium), levelButton(Level::Hard),
+                                  answerButton('A'), answerButton('B'), answerButton('C'), answerButton('D'),
+                                  gradeButton, stepButton, okButton};
 
 QFont fontOf(const ControlSettings &row)
 {
@@ -78,7 +86,9 @@ Form1::Form1(QWidget *parent)
     setFocusOrder();
     labelAnswerButtons();
     selectAnswersByNumber();
+    readPictureByKey();
     connectHandlers();
+    announcer_ = new Announcer(this);
     engine_.load();
 }
 
@@ -103,11 +113,8 @@ void Form1::stackPictures()
 
 void Form1::setFocusOrder()
 {
-    const Control order[] = {levelButton(Level::Simple), levelButton(Level::Medium), levelButton(Level::Hard),
-                             answerButton('A'), answerButton('B'), answerButton('C'), answerButton('D'),
-                             gradeButton, stepButton, okButton};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(control(order[i - 1]), control(order[i]));
+    for (std::size_t i = 1; i < std::size(focusOrder); ++i)
+        setTabOrder(control(focusOrder[i - 1]), control(focusOrder[i]));
 }
 
 // A screen reader on the button "B" also reads the answer that stands beside it.
@@ -123,22 +130,80 @@ void Form1::selectAnswersByNumber()
 {
     for (int n = 0; n < int(std::size(answerLetters)); ++n) {
         auto *answer = static_cast<QAbstractButton *>(control(answerButton(answerLetters[n])));
+        const char letter = answerLetters[n];
+        // A screen reader is not told of the key, nor of a choice away from the focus: it hears
+        // what it would on moving to the answer and selecting it.
+        const auto choose = [this, answer, letter] {
+            if (!controls_.isUsable(answerButton(letter)))
+                return;
+            answer->click();
+            announcer_->say(sentences({QString(QChar::fromLatin1(letter)), controls_.caption(answerLabel(letter)),
+                                       QStringLiteral("выбрано")}));
+        };
         for (const QKeyCombination key : {QKeyCombination(Qt::Key(Qt::Key_1 + n)),
                                           QKeyCombination(Qt::KeypadModifier, Qt::Key(Qt::Key_1 + n))})
-            connect(new QShortcut(key, this), &QShortcut::activated, answer, &QAbstractButton::click);
+            connect(new QShortcut(key, this), &QShortcut::activated, this, choose);
     }
+}
+
+// The key 0 reads the picture on top with its description: a listener's way to the picture a
+// sighted pupil looks at, from wherever the focus is.
+void Form1::readPictureByKey()
+{
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_0), QKeyCombination(Qt::KeypadModifier, Qt::Key_0)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this,
+                [this] { announcer_->say(pictureOnTopWords(controls_, true)); });
 }
 
 void Form1::connectHandlers()
 {
-    const auto onClick = [this](Control control, auto handler) {
-        connect(static_cast<QAbstractButton *>(this->control(control)), &QAbstractButton::clicked, this, handler);
+    const auto onClick = [this](Control control, std::function<void()> handler) {
+        connect(static_cast<QAbstractButton *>(this->control(control)), &QAbstractButton::clicked, this,
+                [this, control, handler] { press(control, handler); });
     };
     onClick(okButton, [this] { engine_.okClicked(); });
     onClick(stepButton, [this] { runAnswerStep(); });
     onClick(gradeButton, [this] { engine_.gradeClicked(); });
     for (Level level : allLevels)
         onClick(levelButton(level), [this, level] { engine_.levelClicked(level); });
+    for (Control button : {okButton, stepButton, gradeButton})
+        control(button)->installEventFilter(this);
+}
+
+void Form1::press(Control pressed, const std::function<void()> &handler)
+{
+    const bool hadFocus = control(pressed)->hasFocus() && !std::exchange(pressedByMouse_, false);
+    const PressNews news(controls_);
+    handler();
+    if (hadFocus && !controls_.isUsable(pressed))
+        moveFocusOnFrom(pressed);
+    announcer_->say(news.sinceThen());
+}
+
+// A keyboard pupil whose button has just gone (hidden or disabled by its own press) goes on from
+// where it stood, as Tab would take it: "Ok" leads into the level choice, the last "ввод" to
+// "оценка", "оценка" to "Ok". Left alone, the toolkit would leave the focus on nothing or on a
+// control that cannot be used.
+void Form1::moveFocusOnFrom(Control pressed)
+{
+    const auto at = std::find(std::begin(focusOrder), std::end(focusOrder), pressed);
+    const std::size_t count = std::size(focusOrder);
+    for (std::size_t step = 1; step < count; ++step) {
+        const Control next = focusOrder[(std::size_t(at - std::begin(focusOrder)) + step) % count];
+        if (controls_.isUsable(next)) {
+            control(next)->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        pressedByMouse_ = true;
+    else if (event->type() == QEvent::KeyPress)
+        pressedByMouse_ = false;
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::runAnswerStep()

@@ -6,7 +6,11 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace physics {
+
+class Announcer;
 
 // The one window of the program: its 68 designed controls, wired to the test engine.
 class Form1 : public QWidget {
@@ -21,6 +25,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -29,12 +34,19 @@ private:
     void setFocusOrder();
     void labelAnswerButtons();
     void selectAnswersByNumber();
+    void readPictureByKey();
     void connectHandlers();
     void runAnswerStep();
+    // Runs a button's handler as a press of it, and tells a screen reader what the press changed.
+    void press(Control pressed, const std::function<void()> &handler);
+    void moveFocusOnFrom(Control pressed);
 
     WidgetWindow controls_;
     TestEngine engine_{controls_};
     PictureKeeper pictures_;
+    Announcer *announcer_ = nullptr;
+    // The press under way began with the mouse: focus is then left where the toolkit puts it.
+    bool pressedByMouse_ = false;
     bool centred_ = false;
 };
 

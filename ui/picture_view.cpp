@@ -155,19 +155,21 @@ void PictureView::hideEvent(QHideEvent *event)
     tellPicturesBelow();
 }
 
+// Screen readers keep what they were told of each picture: a picture covered or uncovered is
+// announced as hidden or shown, as it is to the eye, or a reader would go on reading the first
+// picture it met.
 void PictureView::tellPicturesBelow()
 {
     if (!QAccessible::isActive())
         return;
-    QAccessible::State changed;
-    changed.offscreen = true;
     for (QObject *sibling : parentWidget()->children()) {
         if (sibling == this)
             break;
-        if (qobject_cast<PictureView *>(sibling)) {
-            QAccessibleStateChangeEvent event(sibling, changed);
-            QAccessible::updateAccessibility(&event);
-        }
+        const auto *below = qobject_cast<PictureView *>(sibling);
+        if (!below || below->isHidden())
+            continue;
+        QAccessibleEvent event(sibling, below->isCovered() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui/caption_label.h"
 
+#include "engine/controls.h"
+
 #include <QAbstractButton>
 
 namespace physics {
@@ -24,13 +26,15 @@ void WidgetWindow::setBackColor(Control control, Rgb color)
 {
     auto *label = static_cast<CaptionLabel *>(widget(control));
     label->setBackColor(toQColor(color));
-    // A screen reader cannot see the marker's colour, so say what it means.
-    if (color == CorrectColor)
-        label->setAccessibleDescription(QStringLiteral("верно"));
-    else if (color == WrongColor)
-        label->setAccessibleDescription(QStringLiteral("неверно"));
+    if (color == CorrectColor || color == WrongColor)
+        verdicts_[control] = color == CorrectColor;
     else
-        label->setAccessibleDescription(QString());
+        verdicts_.erase(control);
+    // A screen reader cannot see the marker's colour, so it hears what it means beside the number.
+    const auto verdict = verdicts_.find(control);
+    label->setAccessibleName(verdict == verdicts_.end()
+                                 ? QString()
+                                 : label->text() + (verdict->second ? QStringLiteral(" верно") : QStringLiteral(" неверно")));
 }
 
 void WidgetWindow::setVisible(Control control, bool visible)
@@ -57,6 +61,32 @@ bool WidgetWindow::isUsable(Control control) const
 bool WidgetWindow::isSelected(Control control) const
 {
     return static_cast<QAbstractButton *>(widget(control))->isChecked();
+}
+
+} // namespace physics
+
+namespace physics {
+
+std::optional<bool> WidgetWindow::verdict(int question) const
+{
+    if (const auto found = verdicts_.find(marker(question)); found != verdicts_.end())
+        return found->second;
+    return std::nullopt;
+}
+
+Control WidgetWindow::pictureOnTop() const
+{
+    for (int n = pictureCount; n > titlePicture.number; --n)
+        if (isShown(image(n)))
+            return image(n);
+    return titlePicture;
+}
+
+QString WidgetWindow::caption(Control control) const
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget(control)))
+        return label->text();
+    return static_cast<const QAbstractButton *>(widget(control))->text();
 }
 
 } // namespace physics

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 
 namespace physics {
 
@@ -24,8 +25,15 @@ public:
     bool isUsable(Control control) const override;
     bool isChecked(Control control) const override { return isSelected(control); }
 
+    // Read back as a pupil sees them: whether question N's marker says right or wrong, the
+    // picture lying on top of the others, and a control's caption.
+    std::optional<bool> verdict(int question) const;
+    Control pictureOnTop() const;
+    QString caption(Control control) const;
+
 private:
     std::map<Control, QWidget *> widgets_;
+    std::map<Control, bool> verdicts_;
 };
 
 QColor toQColor(Rgb color);

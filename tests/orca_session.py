@@ -1,0 +1,220 @@
+"""Orca itself, headless, listening to the program: what a blind pupil would hear.
+
+Everything runs inside a private D-Bus session (the caller starts this module's user under
+dbus-run-session): a bare X server, the accessibility bus, speech-dispatcher speaking to its
+dummy module with libao's null driver, Orca with a fresh profile writing its debug log, and the
+program with the toolkit's accessibility bridge switched on. Keys go to the window with xdotool.
+Orca's "SPEECH OUTPUT" lines in the log are what it said.
+"""
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+SKIP = 77
+
+
+class Skip(Exception):
+    pass
+
+
+# Orca opens its debug log block-buffered, so a step's speech would arrive only at exit. This is put
+# on Orca's own module path: it opens that one file line-buffered.
+LINE_BUFFERED_LOG = """
+import builtins, os
+_open = builtins.open
+_log = os.environ.get("ORCA_DEBUG_LOG")
+def open(file, mode="r", buffering=-1, *args, **kwargs):
+    if _log and file == _log and "w" in mode:
+        buffering = 1
+    return _open(file, mode, buffering, *args, **kwargs)
+builtins.open = open
+"""
+
+SPEECHD_CONF = """
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+AudioOutputMethod "libao"
+DefaultLanguage "ru"
+"""
+
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\[?\{'established'")
+FOCUS = re.compile(r"ORCA: Changing locusOfFocus")
+
+
+def russian_locale(work):
+    """The environment a Russian-speaking pupil's programs get; made privately where not installed."""
+    environment = {"LANG": "ru_RU.UTF-8", "LANGUAGE": "ru", "LC_ALL": "ru_RU.UTF-8"}
+    installed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if not any(name.lower() in ("ru_ru.utf8", "ru_ru.utf-8") for name in installed):
+        locales = os.path.join(work, "locales")
+        os.makedirs(locales)
+        made = subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8", os.path.join(locales, "ru_RU.UTF-8")],
+                              capture_output=True, text=True)
+        if not os.path.isdir(os.path.join(locales, "ru_RU.UTF-8")):
+            raise Skip(f"no Russian locale and localedef failed: {made.stderr.strip()}")
+        environment["LOCPATH"] = locales
+    return environment
+
+
+class OrcaSession:
+    """Starts everything on entry and stops all of it on exit, whatever happened in between."""
+
+    def __init__(self, program):
+        self.program = program
+        self.processes = []
+        self.work = tempfile.mkdtemp(prefix="orca-test-")
+        self.log_path = os.path.join(self.work, "orca.log")
+        self.read_upto = 0
+        self.window = None
+
+    def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+        for process in reversed(self.processes):
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+        return False
+
+    def spawn(self, command, **kwargs):
+        try:
+            process = subprocess.Popen(command, env=self.environment, stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
+        except FileNotFoundError:
+            raise Skip(f"no {command[0]}")
+        self.processes.append(process)
+        return process
+
+    def start(self):
+        for tool in ("Xvfb", "orca", "speech-dispatcher", "xdotool"):
+            if not shutil.which(tool):
+                raise Skip(f"no {tool}")
+        home = os.path.join(self.work, "home")
+        runtime = os.path.join(self.work, "run")
+        profile = os.path.join(self.work, "orca-profile")
+        site = os.path.join(self.work, "site")
+        for folder in (home, runtime, profile, site, os.path.join(home, ".config", "speech-dispatcher")):
+            os.makedirs(folder, exist_ok=True)
+        os.chmod(runtime, 0o700)
+        with open(os.path.join(home, ".config", "speech-dispatcher", "speechd.conf"), "w") as conf:
+            conf.write(SPEECHD_CONF)
+        with open(os.path.join(home, ".libao"), "w") as libao:
+            libao.write("default_driver=null\n")
+        with open(os.path.join(site, "sitecustomize.py"), "w") as custom:
+            custom.write(LINE_BUFFERED_LOG)
+
+        self.environment = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
+                                XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                                XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                                GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="0")
+        self.environment.update(russian_locale(self.work))
+        for name in ("QT_QPA_PLATFORM", "PYTHONHOME", "PYTHONPATH", "VIRTUAL_ENV"):
+            self.environment.pop(name, None)
+        self.environment["DISPLAY"] = self.start_x_server()
+
+        launcher = "/usr/libexec/at-spi-bus-launcher"
+        if not os.path.exists(launcher):
+            raise Skip("no at-spi-bus-launcher")
+        self.spawn([launcher, "--launch-immediately"])
+        time.sleep(0.5)
+        self.spawn(["speech-dispatcher", "-s", "-t", "0"])
+        time.sleep(0.5)
+        orca_environment = dict(self.environment, PYTHONPATH=site, ORCA_DEBUG_LOG=self.log_path)
+        self.processes.append(subprocess.Popen(
+            ["orca", "--replace", "-u", profile, "--debug-file", self.log_path], env=orca_environment,
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self.wait_for(lambda text: "SPEECH OUTPUT" in text or "Orca:" in text, 60, "Orca did not start")
+        self.wait_quiet()
+
+        app_environment = dict(self.environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        self.app = subprocess.Popen([self.program], env=app_environment, stdin=subprocess.DEVNULL)
+        self.processes.append(self.app)
+        self.window = self.find_window()
+
+    def start_x_server(self):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(server)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            display = pipe.readline().strip()
+        if not display:
+            raise Skip("Xvfb did not start")
+        return ":" + display
+
+    def find_window(self):
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            if self.app.poll() is not None:
+                raise RuntimeError(f"the program ended with status {self.app.returncode}")
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid)],
+                                   env=self.environment, capture_output=True, text=True).stdout.split()
+            if found:
+                return found[-1]
+            time.sleep(0.2)
+        raise RuntimeError("the program's window never appeared")
+
+    def log_text(self):
+        try:
+            with open(self.log_path, encoding="utf-8", errors="replace") as log:
+                return log.read()
+        except FileNotFoundError:
+            return ""
+
+    def wait_for(self, seen, seconds, why):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if seen(self.log_text()):
+                return
+            time.sleep(0.2)
+        raise Skip(why)
+
+    def wait_quiet(self, quiet=1.2, longest=20):
+        """Until Orca's log has not grown for `quiet` seconds: it has said all it will of the last step."""
+        size, still_since = -1, time.monotonic()
+        deadline = time.monotonic() + longest
+        while time.monotonic() < deadline:
+            now = os.path.getsize(self.log_path) if os.path.exists(self.log_path) else 0
+            if now != size:
+                size, still_since = now, time.monotonic()
+            elif time.monotonic() - still_since >= quiet:
+                return
+            time.sleep(0.1)
+
+    def new_speech(self):
+        """What Orca has said since the last call, utterance by utterance."""
+        text = self.log_text()
+        fresh, self.read_upto = text[self.read_upto:], len(text)
+        return [match.group(1) for match in SPOKEN.finditer(fresh)]
+
+    def focus_window(self):
+        self.new_speech()
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], env=self.environment, check=True)
+        self.wait_quiet()
+        return self.new_speech()
+
+    def key(self, name):
+        """Presses one key in the window and returns what Orca said in answer."""
+        self.new_speech()
+        subprocess.run(["xdotool", "key", name],
+                       env=self.environment, check=True)
+        time.sleep(0.3)
+        self.wait_quiet()
+        return self.new_speech()

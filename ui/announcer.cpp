@@ -1,0 +1,24 @@
+#include "ui/announcer.h"
+
+#include <QAccessible>
+
+namespace physics {
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("announcer"));
+    setFixedSize(0, 0);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Announcer::say(const QString &sentence)
+{
+    if (sentence.isEmpty() || !QAccessible::isActive())
+        return;
+    setAccessibleName(sentence);
+    // Shown anew for every sentence: screen readers speak a notification as it appears.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+} // namespace physics

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+namespace physics {
+
+// Hands a screen reader a sentence to speak at once, for what changes away from the focus (a
+// verdict, the next question, the mark). It is a notification, which screen readers speak when it
+// is shown whatever has the focus; it has no size and draws nothing, so the window looks the same.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget *parent);
+
+    void say(const QString &sentence);
+};
+
+} // namespace physics

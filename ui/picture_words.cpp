@@ -1,0 +1,16 @@
+#include "ui/picture_words.h"
+
+#include <QFile>
+
+namespace physics {
+
+PictureWords readPictureWords(const QString &wordsResource)
+{
+    QFile file(wordsResource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    return {lines.value(0), lines.value(1)};
+}
+
+} // namespace physics

@@ -1,0 +1,47 @@
+#include "ui/press_news.h"
+
+#include "ui/picture_view.h"
+#include "ui/picture_words.h"
+#include "ui/spoken_text.h"
+
+#include "engine/controls.h"
+
+namespace physics {
+
+PressNews::PressNews(const WidgetWindow &window) : window_(window), before_(read()) {}
+
+PressNews::Reading PressNews::read() const
+{
+    Reading now{{}, window_.pictureOnTop()};
+    for (int number = 1; number <= questionsPerLevel; ++number)
+        now.verdicts[std::size_t(number - 1)] = window_.verdict(number);
+    return now;
+}
+
+QString PressNews::sinceThen() const
+{
+    const Reading after = read();
+    QStringList parts;
+    for (int number = 1; number <= questionsPerLevel; ++number) {
+        const auto verdict = after.verdicts[std::size_t(number - 1)];
+        if (verdict && verdict != before_.verdicts[std::size_t(number - 1)])
+            parts << QStringLiteral("вопрос %1 %2").arg(number).arg(*verdict ? u"верно" : u"неверно");
+    }
+    // The title lies under everything: it is never news, only what is left when the rest goes.
+    if (after.picture != before_.picture && after.picture != titlePicture) {
+        if (const auto place = questionShownBy(after.picture))
+            parts << QStringLiteral("вопрос %1 из %2").arg(place->number).arg(questionsPerLevel)
+                  << window_.caption(questionLabel);
+        parts << pictureOnTopWords(window_, false);
+    }
+    return sentences(parts);
+}
+
+QString pictureOnTopWords(const WidgetWindow &window, bool withDescription)
+{
+    const auto *view = static_cast<const PictureView *>(window.widget(window.pictureOnTop()));
+    const PictureWords words = readPictureWords(view->wordsResource());
+    return withDescription ? sentences({words.name, words.description}) : sentences({words.name});
+}
+
+} // namespace physics

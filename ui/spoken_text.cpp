@@ -1,0 +1,39 @@
+#include "ui/spoken_text.h"
+
+#include <QRegularExpression>
+
+#include <utility>
+
+namespace physics {
+
+QString forListening(const QString &text)
+{
+    static const std::pair<QRegularExpression, QString> replacements[] = {
+        {QRegularExpression(QStringLiteral("(\\d)\\s*/\\s*(\\d)")), QStringLiteral("\\1 дробь \\2")},
+        {QRegularExpression(QStringLiteral("\\s+[-–—]\\s+")), QStringLiteral(", ")},
+        {QRegularExpression(QStringLiteral("[:;]")), QStringLiteral(".")},
+        {QRegularExpression(QStringLiteral("[()«»\"“”„]")), QString()},
+    };
+    QString heard = text;
+    for (const auto &[mark, spoken] : replacements)
+        heard.replace(mark, spoken);
+    return heard.simplified();
+}
+
+QString sentences(const QStringList &parts)
+{
+    QString joined;
+    for (const QString &part : parts) {
+        const QString heard = forListening(part);
+        if (heard.isEmpty())
+            continue;
+        if (!joined.isEmpty())
+            joined += u' ';
+        joined += heard;
+        if (!QStringLiteral(".?!…").contains(heard.back()))
+            joined += u'.';
+    }
+    return joined;
+}
+
+} // namespace physics
