@@ -63,9 +63,9 @@ private slots:
         }
         QCOMPARE(mismatches(window, Phase::TestFinished, 39), QString());
         // A screen reader hears what the colour shows.
-        for (int n = 6; n <= 15; ++n) {
-            QCOMPARE(window.backColor(label(n)), CorrectColor);
-            QCOMPARE(window.widget(label(n))->accessibleDescription(), "верно");
+        for (int number = 1; number <= questionsPerLevel; ++number) {
+            QCOMPARE(window.verdict(number), Verdict::Right);
+            QCOMPARE(window.widget(marker(number))->accessibleDescription(), "верно");
         }
         QCOMPARE(scoreOf(window.form().engine().session(), level), 10);
         window.click(command(1));
@@ -79,9 +79,9 @@ private slots:
         chooseLevel(window, Level::Hard);
         for (int press = 1; press <= 11; ++press)
             window.click(command(2));
-        for (int n = 6; n <= 15; ++n) {
-            QCOMPARE(window.backColor(label(n)), WrongColor);
-            QCOMPARE(window.widget(label(n))->accessibleDescription(), "неверно");
+        for (int number = 1; number <= questionsPerLevel; ++number) {
+            QCOMPARE(window.verdict(number), Verdict::Wrong);
+            QCOMPARE(window.widget(marker(number))->accessibleDescription(), "неверно");
         }
         window.click(command(1));
         QCOMPARE(mismatches(window, Phase::GradeShown, 35), QString());
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(session.mediumCounter, 1);
         window.click(command(2));
         // B, the last answer of the previous test, is still selected: question 1 is keyed A.
-        QCOMPARE(window.backColor(label(6)), WrongColor);
+        QCOMPARE(window.verdict(1), Verdict::Wrong);
     }
 
     void invisibleSpacesReachTheLabels()

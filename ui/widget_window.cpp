@@ -2,14 +2,11 @@
 
 #include "ui/caption_label.h"
 
+#include "engine/controls.h"
+
 #include <QAbstractButton>
 
 namespace physics {
-
-QColor toQColor(Rgb color)
-{
-    return QColor(color.red, color.green, color.blue);
-}
 
 void WidgetWindow::setCaption(Control control, std::string_view text)
 {
@@ -20,17 +17,22 @@ void WidgetWindow::setCaption(Control control, std::string_view text)
         button->setText(caption);
 }
 
-void WidgetWindow::setBackColor(Control control, Rgb color)
+void WidgetWindow::markAnswer(int question, bool right)
 {
-    auto *label = static_cast<CaptionLabel *>(widget(control));
-    label->setBackColor(toQColor(color));
-    // A screen reader cannot see the marker's colour, so say what it means.
-    if (color == CorrectColor)
-        label->setAccessibleDescription(QStringLiteral("верно"));
-    else if (color == WrongColor)
-        label->setAccessibleDescription(QStringLiteral("неверно"));
-    else
-        label->setAccessibleDescription(QString());
+    showMarker(question, right ? rightLook : wrongLook);
+}
+
+void WidgetWindow::clearMarks()
+{
+    for (int question = 1; question <= questionsPerLevel; ++question)
+        showMarker(question, unmarkedLook);
+}
+
+void WidgetWindow::showMarker(int question, const MarkerLook &look)
+{
+    auto *label = static_cast<CaptionLabel *>(widget(marker(question)));
+    label->setBackColor(toQColor(look.back));
+    label->setAccessibleDescription(QString::fromUtf8(look.spoken));
 }
 
 void WidgetWindow::setVisible(Control control, bool visible)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/window.h"
+#include "ui/looks.h"
 
 #include <QWidget>
 
@@ -15,7 +16,8 @@ public:
     QWidget *widget(Control control) const { return widgets_.at(control); }
 
     void setCaption(Control control, std::string_view text) override;
-    void setBackColor(Control control, Rgb color) override;
+    void markAnswer(int question, bool right) override;
+    void clearMarks() override;
     void setVisible(Control control, bool visible) override;
     void setEnabled(Control control, bool enabled) override;
     bool isSelected(Control control) const override;
@@ -25,9 +27,9 @@ public:
     bool isChecked(Control control) const override { return isSelected(control); }
 
 private:
+    void showMarker(int question, const MarkerLook &look);
+
     std::map<Control, QWidget *> widgets_;
 };
-
-QColor toQColor(Rgb color);
 
 } // namespace physics
