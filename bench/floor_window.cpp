@@ -13,8 +13,7 @@ FloorWindow::FloorWindow()
 {
     setFixedSize(physics::clientWidth, physics::clientHeight);
     QPalette background = palette();
-    const physics::Rgb colour = physics::windowBackground;
-    background.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
+    background.setColor(QPalette::Window, physics::toQColor(physics::windowBackground));
     setPalette(background);
     setAutoFillBackground(true);
 

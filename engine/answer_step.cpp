@@ -72,12 +72,10 @@ void TestEngine::endTest()
 void TestEngine::checkAnswer(Level level, int number)
 {
     const Question &checked = *question(level, number);
-    if (window_.isSelected(answerButton(checked.correct))) {
-        window_.setBackColor(marker(number), CorrectColor);
+    const bool right = window_.isSelected(answerButton(checked.correct));
+    window_.markAnswer(number, right);
+    if (right)
         addPoint(session_, level);
-    } else {
-        window_.setBackColor(marker(number), WrongColor);
-    }
 }
 
 } // namespace physics

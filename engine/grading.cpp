@@ -37,8 +37,7 @@ void TestEngine::gradeClicked()
     window_.show(okButton);
     for (int n = titlePicture.number + 1; n <= pictureCount; ++n)
         window_.hide(image(n));
-    for (int number = 1; number <= questionsPerLevel; ++number)
-        window_.setBackColor(marker(number), NeutralColor);
+    window_.clearMarks();
     for (Level level : allLevels)
         counterOf(session_, level) = 0;
     for (const GradeRule &rule : gradeRules)

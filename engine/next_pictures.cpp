@@ -15,7 +15,8 @@ public:
     explicit PictureModel(const WindowReading &now) : now_(now) {}
 
     void setCaption(Control, std::string_view) override {}
-    void setBackColor(Control, Rgb) override {}
+    void markAnswer(int, bool) override {}
+    void clearMarks() override {}
     void setEnabled(Control, bool) override {}
     void setVisible(Control control, bool visible) override { shown_[control] = visible; }
     bool isSelected(Control control) const override { return isChecked(control); }

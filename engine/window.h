@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/colors.h"
 #include "engine/control.h"
 
 #include <string_view>
@@ -13,7 +12,10 @@ public:
     virtual ~Window() = default;
 
     virtual void setCaption(Control control, std::string_view text) = 0;
-    virtual void setBackColor(Control control, Rgb color) = 0;
+    // The marker of question N tells whether its answer was right; clearing puts every marker back
+    // as it was before the first answer.
+    virtual void markAnswer(int question, bool right) = 0;
+    virtual void clearMarks() = 0;
     virtual void setVisible(Control control, bool visible) = 0;
     virtual void setEnabled(Control control, bool enabled) = 0;
     virtual bool isSelected(Control control) const = 0;

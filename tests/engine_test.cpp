@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(pupil.engine.session().simpleCounter, 1);
         QCOMPARE(pupil.window.caption(label(1)), "Одноименные заряды…");
         QCOMPARE(pupil.window.caption(label(3)), "отталкиваются ");
-        QCOMPARE(pupil.window.backColor(label(6)), NeutralColor);
+        QCOMPARE(pupil.window.verdict(1), Verdict::Unmarked);
         QCOMPARE(pupil.engine.session().simpleScore, 0);
     }
 
@@ -212,7 +212,7 @@ private slots:
         pupil.press(letter);
         QCOMPARE(pupil.mismatches(Phase::TestRunning, 6, 2), "");
         QCOMPARE(pupil.window.caption(label(1)), std::string(question(Level::Simple, 2)->text));
-        QCOMPARE(pupil.window.backColor(label(6)), correct ? CorrectColor : WrongColor);
+        QCOMPARE(pupil.window.verdict(1), correct ? Verdict::Right : Verdict::Wrong);
         QCOMPARE(pupil.engine.session().simpleScore, correct ? 1 : 0);
     }
 
@@ -224,13 +224,13 @@ private slots:
         pupil.press();
         pupil.press('C');
         pupil.press();
-        QCOMPARE(pupil.window.backColor(label(6)), WrongColor);
-        QCOMPARE(pupil.window.backColor(label(7)), CorrectColor);
+        QCOMPARE(pupil.window.verdict(1), Verdict::Wrong);
+        QCOMPARE(pupil.window.verdict(2), Verdict::Right);
         QVERIFY(pupil.window.selected(option(6)));
         QCOMPARE(pupil.engine.session().simpleScore, 1);
     }
 
-    void afterFivePressesFourMarkersAreColoured()
+    void afterFivePressesFourMarkersTellTheirVerdicts()
     {
         Pupil pupil;
         pupil.startTest(Level::Medium);
@@ -238,9 +238,9 @@ private slots:
         for (char letter : {'A', 'C', 'D', 'A'})
             pupil.press(letter);
         QCOMPARE(pupil.mismatches(Phase::TestRunning, 19, 5), "");
-        const Rgb expected[] = {CorrectColor, WrongColor, CorrectColor, WrongColor, NeutralColor};
+        const Verdict expected[] = {Verdict::Right, Verdict::Wrong, Verdict::Right, Verdict::Wrong, Verdict::Unmarked};
         for (int n = 0; n < 5; ++n)
-            QCOMPARE(pupil.window.backColor(label(6 + n)), expected[n]);
+            QCOMPARE(pupil.window.verdict(1 + n), expected[n]);
         QVERIFY(!pupil.window.visible(label(11)));
         QCOMPARE(pupil.engine.session().mediumScore, 2);
     }
@@ -252,7 +252,7 @@ private slots:
         pupil.answerAll(keyOf(Level::Hard));
         QCOMPARE(pupil.mismatches(Phase::TestFinished, 39), "");
         QVERIFY(pupil.window.visible(image(34)));
-        QCOMPARE(pupil.window.backColor(label(15)), CorrectColor);
+        QCOMPARE(pupil.window.verdict(10), Verdict::Right);
     }
 
     void aWholeTestWithTheKey_data()
@@ -268,8 +268,8 @@ private slots:
         Pupil pupil;
         pupil.startTest(level);
         pupil.answerAll(keyOf(level));
-        for (int n = 6; n <= 15; ++n)
-            QCOMPARE(pupil.window.backColor(label(n)), CorrectColor);
+        for (int number = 1; number <= questionsPerLevel; ++number)
+            QCOMPARE(pupil.window.verdict(number), Verdict::Right);
         QCOMPARE(scoreOf(pupil.engine.session(), level), 10);
         pupil.engine.gradeClicked();
         QCOMPARE(pupil.mismatches(Phase::GradeShown, gradePictureOf(level, 10)), "");
@@ -282,8 +282,8 @@ private slots:
         Pupil pupil;
         pupil.startTest(level);
         pupil.answerAll("          ");
-        for (int n = 6; n <= 15; ++n)
-            QCOMPARE(pupil.window.backColor(label(n)), WrongColor);
+        for (int number = 1; number <= questionsPerLevel; ++number)
+            QCOMPARE(pupil.window.verdict(number), Verdict::Wrong);
         QCOMPARE(scoreOf(pupil.engine.session(), level), 0);
         pupil.engine.gradeClicked();
         QCOMPARE(pupil.mismatches(Phase::GradeShown, 35), "");
@@ -298,7 +298,7 @@ private slots:
         pupil.press('A');
         QCOMPARE(pupil.engine.session().simpleCounter, 12);
         QCOMPARE(pupil.engine.session().simpleScore, 10);
-        QCOMPARE(pupil.window.backColor(label(15)), CorrectColor);
+        QCOMPARE(pupil.window.verdict(10), Verdict::Right);
         QVERIFY(!pupil.window.enabled(command(2)));  // only the preamble ran
         QCOMPARE(pupil.window.caption(label(1)), "");
     }
@@ -365,7 +365,7 @@ private slots:
         // The last letter (D) is still selected: the first simple answer keyed B is wrong.
         pupil.press();
         pupil.press();
-        QCOMPARE(pupil.window.backColor(label(6)), WrongColor);
+        QCOMPARE(pupil.window.verdict(1), Verdict::Wrong);
         QCOMPARE(session.simpleScore, 0);
         QCOMPARE(session.hardCounter, 0);
         QCOMPARE(pupil.mismatches(Phase::TestRunning, 6, 2), "");
@@ -404,7 +404,7 @@ private slots:
         else
             pupil.press(right);
         QCOMPARE(scoreOf(session, level), overflows ? before : before + 1);
-        QCOMPARE(pupil.window.backColor(label(6)), CorrectColor);
+        QCOMPARE(pupil.window.verdict(1), Verdict::Right);
         QCOMPARE(pupil.mismatches(Phase::TestRunning, questionPicture(level, 2).number, 2), "");
     }
 };

@@ -69,14 +69,14 @@ private slots:
         }
         QCOMPARE(mismatches(window, Phase::TestFinished, 39), QString());
         // A screen reader hears what the colour shows.
-        for (int n = 6; n <= 15; ++n) {
-            QCOMPARE(window.backColor(label(n)), CorrectColor);
-            QCOMPARE(heardOf(window, label(n)), QStringLiteral("%1 верно").arg(n - 5));
+        for (int number = 1; number <= questionsPerLevel; ++number) {
+            QCOMPARE(window.verdict(number), Verdict::Right);
+            QCOMPARE(heardOf(window, marker(number)), QStringLiteral("%1 верно").arg(number));
         }
         QCOMPARE(scoreOf(window.form().engine().session(), level), 10);
         window.click(command(1));
         QCOMPARE(mismatches(window, Phase::GradeShown, grade), QString());
-        QCOMPARE(heardOf(window, label(6)), "1");
+        QCOMPARE(heardOf(window, marker(1)), "1");
     }
 
     void aTestWithNothingSelectedEarnsTwo()
@@ -85,9 +85,9 @@ private slots:
         chooseLevel(window, Level::Hard);
         for (int press = 1; press <= 11; ++press)
             window.click(command(2));
-        for (int n = 6; n <= 15; ++n) {
-            QCOMPARE(window.backColor(label(n)), WrongColor);
-            QCOMPARE(heardOf(window, label(n)), QStringLiteral("%1 неверно").arg(n - 5));
+        for (int number = 1; number <= questionsPerLevel; ++number) {
+            QCOMPARE(window.verdict(number), Verdict::Wrong);
+            QCOMPARE(heardOf(window, marker(number)), QStringLiteral("%1 неверно").arg(number));
         }
         window.click(command(1));
         QCOMPARE(mismatches(window, Phase::GradeShown, 35), QString());
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(session.mediumCounter, 1);
         window.click(command(2));
         // B, the last answer of the previous test, is still selected: question 1 is keyed A.
-        QCOMPARE(window.backColor(label(6)), WrongColor);
+        QCOMPARE(window.verdict(1), Verdict::Wrong);
     }
 
     void invisibleSpacesReachTheLabels()

@@ -149,16 +149,16 @@ public:
         return kept && level == tested_ ? score_ : 0;
     }
 
-    // The markers of answered questions tell right from wrong; every other one is neutral, as
+    // The markers of answered questions tell right from wrong; every other one is unmarked, as
     // designed and as grading leaves it.
-    Rgb markerColour(int number) const
+    Verdict verdictOf(int number) const
     {
         const int answered = phase_ == Phase::TestRunning    ? onScreen_ - 1
                              : phase_ == Phase::TestFinished ? questionsPerLevel
                                                              : 0;
         if (number > answered)
-            return NeutralColor;
-        return right_[static_cast<std::size_t>(number - 1)] ? CorrectColor : WrongColor;
+            return Verdict::Unmarked;
+        return right_[static_cast<std::size_t>(number - 1)] ? Verdict::Right : Verdict::Wrong;
     }
 
 private:
@@ -217,9 +217,10 @@ long long eventsFromEnvironment()
     return given && *given ? std::atoll(given) : 100000;
 }
 
-std::string rgbText(Rgb colour)
+const char *verdictText(Verdict verdict)
 {
-    return "RGB(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," + std::to_string(colour.blue) + ")";
+    static const char *const texts[] = {"unmarked", "marked right", "marked wrong"};
+    return texts[static_cast<int>(verdict)];
 }
 
 // Everything that the window, the session and the model disagree on after a click.
@@ -241,10 +242,10 @@ std::string broken(RealWindow &window, const PhaseModel &model)
     }
 
     for (int number = 1; number <= questionsPerLevel; ++number) {
-        const Rgb seen = window.backColor(marker(number));
-        if (seen != model.markerColour(number))
-            out << controlName(marker(number)) << " is " << rgbText(seen) << ", should be "
-                << rgbText(model.markerColour(number)) << '\n';
+        const Verdict seen = window.verdict(number);
+        if (seen != model.verdictOf(number))
+            out << controlName(marker(number)) << " is " << verdictText(seen) << ", should be "
+                << verdictText(model.verdictOf(number)) << '\n';
     }
 
     for (Level level : allLevels)

@@ -6,6 +6,7 @@
 
 #include "engine/controls.h"
 #include "engine/test_engine.h"
+#include "ui/looks.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -171,27 +172,26 @@ private slots:
     void coloursAsThePupilSeesThem()
     {
         RealWindow window;
-        const Rgb grey{213, 214, 223};
         const QPoint boxCorner(2, 2);
         for (Control box : {option(1), option(4), label(1), label(2)}) {
             const QColor seen = window.pixel(box, boxCorner);
-            QVERIFY2(near(seen, grey), qPrintable(QString::fromStdString(controlName(box)) + " " + describe(seen)));
+            QVERIFY2(near(seen, boxGrey), qPrintable(QString::fromStdString(controlName(box)) + " " + describe(seen)));
         }
-        QVERIFY(near(window.pixel(frame(1), QPoint(150, 60)), {0, 0, 64}));
+        QVERIFY(near(window.pixel(frame(1), QPoint(150, 60)), windowBackground));
         // The frame's caption is drawn in its red along the top edge.
         const QImage top = window.widget(frame(1))->grab(QRect(0, 0, 200, 16)).toImage();
         bool redCaption = false;
         for (int y = 0; y < top.height(); ++y)
             for (int x = 0; x < top.width(); ++x)
-                redCaption = redCaption || near(top.pixelColor(x, y), {192, 0, 0});
+                redCaption = redCaption || near(top.pixelColor(x, y), frameCaption);
         QVERIFY(redCaption);
         QCOMPARE(window.widget(label(16))->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::Active, QPalette::Highlight));
         window.click(command(3));
         QVERIFY(!window.enabled(command(1)) && !window.enabled(command(2)));
         const QPoint faceCorner(5, 5);
-        QVERIFY2(near(window.pixel(command(1), faceCorner), WrongColor), qPrintable(describe(window.pixel(command(1), faceCorner))));
-        QVERIFY2(near(window.pixel(command(2), faceCorner), CorrectColor), qPrintable(describe(window.pixel(command(2), faceCorner))));
+        QVERIFY2(near(window.pixel(command(1), faceCorner), gradeButtonFace), qPrintable(describe(window.pixel(command(1), faceCorner))));
+        QVERIFY2(near(window.pixel(command(2), faceCorner), stepButtonFace), qPrintable(describe(window.pixel(command(2), faceCorner))));
         // A disabled caption is grey, not the face colour and not black.
         QWidget *start = window.widget(command(2));
         QImage face = start->grab().toImage();
@@ -204,13 +204,39 @@ private slots:
         window.click(option(1));
         window.click(command(2));
         const QColor marker = window.pixel(label(6), QPoint(3, 3));
-        QVERIFY2(near(marker, NeutralColor), qPrintable(describe(marker)));
+        QVERIFY2(near(marker, unmarkedLook.back), qPrintable(describe(marker)));
         QImage number = window.widget(label(6))->grab().toImage();
         bool white = false;
         for (int y = 0; y < number.height(); ++y)
             for (int x = 0; x < number.width(); ++x)
                 white = white || number.pixelColor(x, y) == Qt::white;
         QVERIFY(white);
+    }
+
+    // The verdict the engine reports is drawn in its colour, whatever the answer was.
+    void aMarkerIsDrawnInTheColourOfItsVerdict_data()
+    {
+        QTest::addColumn<char>("letter");  // chosen for question 1 of the simple level, keyed B
+        QTest::addColumn<int>("presses");  // of the step button
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("not yet answered") << 'B' << 1 << toQColor(NeutralColor);
+        QTest::newRow("right") << 'B' << 2 << toQColor(CorrectColor);
+        QTest::newRow("wrong") << 'A' << 2 << toQColor(WrongColor);
+    }
+    void aMarkerIsDrawnInTheColourOfItsVerdict()
+    {
+        QFETCH(char, letter);
+        QFETCH(int, presses);
+        QFETCH(QColor, colour);
+        RealWindow window;
+        window.click(okButton);
+        window.click(levelButton(Level::Simple));
+        window.click(stepButton);
+        window.click(answerButton(letter));
+        if (presses == 2)
+            window.click(stepButton);
+        const QColor seen = window.pixel(marker(1), QPoint(3, 3));
+        QVERIFY2(near(seen, {colour.red(), colour.green(), colour.blue()}), qPrintable(describe(seen)));
     }
 
     void tabOrder_data()

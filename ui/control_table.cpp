@@ -7,14 +7,6 @@
 namespace physics {
 namespace {
 
-constexpr Rgb navy{0, 0, 128};
-constexpr Rgb white{255, 255, 255};
-constexpr Rgb frameCaption{192, 0, 0};
-// The grey of every box is the markers' neutral colour.
-constexpr Rgb boxGrey = NeutralColor;
-constexpr Rgb stepButtonFace{0, 128, 0};
-constexpr Rgb gradeButtonFace{192, 0, 0};
-
 // Font sizes in pixels at 96 dpi: 9.75 pt, 12 pt, 15 pt, 18 pt.
 constexpr int small = 13, medium = 16, large = 20, huge = 24;
 
@@ -25,7 +17,7 @@ ControlSettings frameRow(int n, const char *caption, QRect rect)
 
 ControlSettings optionRow(int n, int inFrame, const char *caption, QRect rect, int font)
 {
-    return {option(n), frame(inFrame), caption, rect, boxGrey, TextSource::Own, navy, font, false};
+    return {option(n), frame(inFrame), caption, rect, boxGrey, TextSource::Own, boxText, font, false};
 }
 
 ControlSettings commandRow(int n, const char *caption, int left, Rgb face)
@@ -35,14 +27,14 @@ ControlSettings commandRow(int n, const char *caption, int left, Rgb face)
 
 ControlSettings textRow(int n, int inFrame, QRect rect, int font)
 {
-    return {label(n), frame(inFrame), "", rect, boxGrey, TextSource::Own, navy, font, true};
+    return {label(n), frame(inFrame), "", rect, boxGrey, TextSource::Own, boxText, font, true};
 }
 
 ControlSettings markerRow(int question)
 {
     static const char *const numbers[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     return {label(question + 5), std::nullopt, numbers[question - 1],
-            QRect(40 + 72 * (question - 1), 480, 73, 25), NeutralColor, TextSource::Own, white, medium, true, true};
+            QRect(40 + 72 * (question - 1), 480, 73, 25), unmarkedLook.back, TextSource::Own, markerNumber, medium, true, true};
 }
 
 ControlSettings pictureRow(int n)
@@ -53,7 +45,7 @@ ControlSettings pictureRow(int n)
 std::vector<ControlSettings> buildTable()
 {
     std::vector<ControlSettings> rows{
-        commandRow(3, "Ok", 96, boxGrey),
+        commandRow(3, "Ok", 96, okButtonFace),
         commandRow(2, "начать", 168, stepButtonFace),
         commandRow(1, "оценка", 24, gradeButtonFace),
         frameRow(3, "варианты ответов", QRect(328, 128, 457, 337)),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/colors.h"
 #include "engine/control.h"
+#include "ui/looks.h"
 
 #include <QRect>
 
@@ -33,7 +33,6 @@ const std::vector<ControlSettings> &controlTable();
 
 inline constexpr int clientWidth = 800;
 inline constexpr int clientHeight = 539;
-inline constexpr Rgb windowBackground{0, 0, 64};
 inline constexpr QRect pictureArea{16, 88, 297, 297};
 
 } // namespace physics

@@ -8,6 +8,7 @@
 #include "ui/face_button.h"
 #include "ui/frame_box.h"
 #include "ui/option_button.h"
+#include "ui/picture_decoding.h"
 #include "ui/picture_view.h"
 #include "ui/press_news.h"
 #include "ui/spoken_text.h"
@@ -69,8 +70,8 @@ Form1::Form1(QWidget *parent)
     setFixedSize(clientWidth, clientHeight);
     // The first frame shows the title picture. It is decoded on another core meanwhile, as loading
     // the fonts and building the controls take longer than decoding it.
-    auto titleDecoding = decodeElsewhere(pictureResource(titlePicture.number),
-                                         (QSizeF(pictureArea.size()) * devicePixelRatioF()).toSize());
+    auto titleDecoding = decodePicture(pictureResource(titlePicture.number),
+                                       (QSizeF(pictureArea.size()) * devicePixelRatioF()).toSize(), Decode::Elsewhere);
     QPalette background = palette();
     background.setColor(QPalette::Window, toQColor(windowBackground));
     setPalette(background);

@@ -7,9 +7,6 @@
 
 namespace physics {
 
-// Decodes a picture to `target` device pixels on a thread of its own, for a view to take over.
-std::future<QImage> decodeElsewhere(const QString &resource, QSize target);
-
 // Shows one embedded picture stretched to fill the view, decoded straight at the size it is drawn
 // in device pixels: ahead of time when asked (prepare), or else when it is painted. The decoded
 // pixels are kept until they are let go (release). Beside the picture lie the words a screen
@@ -20,7 +17,7 @@ public:
     PictureView(const QString &resource, const QString &wordsResource, QWidget *parent);
 
     bool isDecoded() const { return !decoded_.isNull() || decoding_.valid(); }
-    // Takes over a decoding begun elsewhere (decodeElsewhere), to use when it is next painted.
+    // Takes over a decoding begun elsewhere (Decode::Elsewhere), to use when it is next painted.
     void adoptDecoding(std::future<QImage> decoding) { decoding_ = std::move(decoding); }
     void prepare();
     void release();

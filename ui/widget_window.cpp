@@ -8,11 +8,6 @@
 
 namespace physics {
 
-QColor toQColor(Rgb color)
-{
-    return QColor(color.red, color.green, color.blue);
-}
-
 void WidgetWindow::setCaption(Control control, std::string_view text)
 {
     const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -22,19 +17,26 @@ void WidgetWindow::setCaption(Control control, std::string_view text)
         button->setText(caption);
 }
 
-void WidgetWindow::setBackColor(Control control, Rgb color)
+void WidgetWindow::markAnswer(int question, bool right)
 {
-    auto *label = static_cast<CaptionLabel *>(widget(control));
-    label->setBackColor(toQColor(color));
-    if (color == CorrectColor || color == WrongColor)
-        verdicts_[control] = color == CorrectColor;
-    else
-        verdicts_.erase(control);
-    // A screen reader cannot see the marker's colour, so it hears what it means beside the number.
-    const auto verdict = verdicts_.find(control);
-    label->setAccessibleName(verdict == verdicts_.end()
-                                 ? QString()
-                                 : label->text() + (verdict->second ? QStringLiteral(" верно") : QStringLiteral(" неверно")));
+    verdicts_[question] = right;
+    showMarker(question, right ? rightLook : wrongLook);
+}
+
+void WidgetWindow::clearMarks()
+{
+    verdicts_.clear();
+    for (int question = 1; question <= questionsPerLevel; ++question)
+        showMarker(question, unmarkedLook);
+}
+
+// A screen reader cannot see the marker's colour, so it hears what it means beside the number.
+void WidgetWindow::showMarker(int question, const MarkerLook &look)
+{
+    auto *label = static_cast<CaptionLabel *>(widget(marker(question)));
+    label->setBackColor(toQColor(look.back));
+    const QString spoken = QString::fromUtf8(look.spoken);
+    label->setAccessibleName(spoken.isEmpty() ? QString() : label->text() + u' ' + spoken);
 }
 
 void WidgetWindow::setVisible(Control control, bool visible)
@@ -63,13 +65,10 @@ bool WidgetWindow::isSelected(Control control) const
     return static_cast<QAbstractButton *>(widget(control))->isChecked();
 }
 
-} // namespace physics
-
-namespace physics {
 
 std::optional<bool> WidgetWindow::verdict(int question) const
 {
-    if (const auto found = verdicts_.find(marker(question)); found != verdicts_.end())
+    if (const auto found = verdicts_.find(question); found != verdicts_.end())
         return found->second;
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/window.h"
+#include "ui/looks.h"
 
 #include <QWidget>
 
@@ -16,7 +17,8 @@ public:
     QWidget *widget(Control control) const { return widgets_.at(control); }
 
     void setCaption(Control control, std::string_view text) override;
-    void setBackColor(Control control, Rgb color) override;
+    void markAnswer(int question, bool right) override;
+    void clearMarks() override;
     void setVisible(Control control, bool visible) override;
     void setEnabled(Control control, bool enabled) override;
     bool isSelected(Control control) const override;
@@ -32,10 +34,10 @@ public:
     QString caption(Control control) const;
 
 private:
-    std::map<Control, QWidget *> widgets_;
-    std::map<Control, bool> verdicts_;
-};
+    void showMarker(int question, const MarkerLook &look);
 
-QColor toQColor(Rgb color);
+    std::map<Control, QWidget *> widgets_;
+    std::map<int, bool> verdicts_;
+};
 
 } // namespace physics

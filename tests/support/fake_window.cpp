@@ -35,6 +35,12 @@ bool FakeWindow::enabled(Control control) const
     return stateOf(control).enabled;
 }
 
+Verdict FakeWindow::verdict(int question) const
+{
+    const auto marked = verdicts_.find(question);
+    return marked != verdicts_.end() ? marked->second : Verdict::Unmarked;
+}
+
 int FakeWindow::pictureSeen() const
 {
     for (int n = pictureCount; n >= 1; --n)

@@ -9,11 +9,12 @@
 namespace physics {
 
 // The window as the engine sees it, kept in memory, starting as the window designs it: every
-// control visible and enabled, no radio button selected, "начать" on Command2, markers neutral.
+// control visible and enabled, no radio button selected, "начать" on Command2, no marker marked.
 class FakeWindow : public Window, public WindowReading, public WindowView {
 public:
     void setCaption(Control control, std::string_view text) override { state(control).caption = text; }
-    void setBackColor(Control control, Rgb color) override { state(control).back = color; }
+    void markAnswer(int question, bool right) override { verdicts_[question] = right ? Verdict::Right : Verdict::Wrong; }
+    void clearMarks() override { verdicts_.clear(); }
     void setVisible(Control control, bool visible) override { state(control).visible = visible; }
     void setEnabled(Control control, bool enabled) override { state(control).enabled = enabled; }
     bool isSelected(Control control) const override { return stateOf(control).selected; }
@@ -28,7 +29,7 @@ public:
     bool visible(Control control) const override { return stateOf(control).visible; }
     bool enabled(Control control) const override;
     std::string caption(Control control) const override { return stateOf(control).caption; }
-    Rgb backColor(Control control) const override { return stateOf(control).back; }
+    Verdict verdict(int question) const override;
     bool selected(Control control) const override { return stateOf(control).selected; }
     int pictureSeen() const override;
 
@@ -38,12 +39,12 @@ private:
         bool enabled = true;
         bool selected = false;
         std::string caption;
-        Rgb back = NeutralColor;
     };
     State &state(Control control);
     State stateOf(Control control) const;
 
     std::map<Control, State> states_;
+    std::map<int, Verdict> verdicts_;
 };
 
 } // namespace physics

@@ -1,7 +1,6 @@
 #include "tests/support/phase_check.h"
 
 #include "content/question_bank.h"
-#include "engine/colors.h"
 #include "engine/controls.h"
 #include "engine/test_engine.h"
 
@@ -75,32 +74,27 @@ void expectShown(Report &report, const WindowView &window, Control control, Show
     }
 }
 
-bool coloured(Rgb colour)
-{
-    return colour == CorrectColor || colour == WrongColor;
-}
-
 void expectMarkers(Report &report, const WindowView &window, const ExpectedPhase &expected)
 {
     for (int question = 1; question <= questionsPerLevel; ++question) {
         const Control shownMarker = marker(question);
         const std::string name = controlName(shownMarker);
-        const Rgb back = window.backColor(shownMarker);
+        const bool marked = window.verdict(question) != Verdict::Unmarked;
         switch (expected.phase) {
         case Phase::TestRunning:
             report.expect(window.visible(shownMarker) == (question <= expected.question),
                           name + (question <= expected.question ? " should be shown" : " should be hidden"));
             if (question < expected.question)
-                report.expect(coloured(back), name + " should be coloured");
+                report.expect(marked, name + " should be marked right or wrong");
             else
-                report.expect(back == NeutralColor, name + " should be neutral");
+                report.expect(!marked, name + " should be unmarked");
             break;
         case Phase::TestFinished:
-            report.expect(window.visible(shownMarker) && coloured(back), name + " should be shown and coloured");
+            report.expect(window.visible(shownMarker) && marked, name + " should be shown and marked right or wrong");
             break;
         case Phase::LevelChoice:
         case Phase::GradeShown:
-            report.expect(!window.visible(shownMarker) && back == NeutralColor, name + " should be hidden and neutral");
+            report.expect(!window.visible(shownMarker) && !marked, name + " should be hidden and unmarked");
             break;
         default:
             report.expect(!window.visible(shownMarker), name + " should be hidden");

@@ -2,6 +2,9 @@
 
 #include "pupil/press.h"
 #include "ui/caption_label.h"
+#include "ui/looks.h"
+
+#include "engine/controls.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -39,10 +42,20 @@ std::string RealWindow::caption(Control control) const
     return static_cast<QAbstractButton *>(widget(control))->text().toStdString();
 }
 
-Rgb RealWindow::backColor(Control control) const
+Verdict RealWindow::verdict(int question) const
 {
-    const QColor back = widget(control)->palette().color(QPalette::Window);
-    return {back.red(), back.green(), back.blue()};
+    const struct {
+        Verdict verdict;
+        MarkerLook look;
+    } looks[] = {{Verdict::Unmarked, unmarkedLook}, {Verdict::Right, rightLook}, {Verdict::Wrong, wrongLook}};
+    const QColor back = widget(marker(question))->palette().color(QPalette::Window);
+    for (const auto &row : looks)
+        if (back == toQColor(row.look.back))
+            return row.verdict;
+    // A colour that tells nothing is no verdict a check could name, and must stop the test.
+    qFatal("%s is in %s, the colour of no verdict", controlName(marker(question)).c_str(),
+           qPrintable(back.name()));
+
 }
 
 bool RealWindow::selected(Control control) const

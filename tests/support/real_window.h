@@ -25,7 +25,8 @@ public:
     bool visible(Control control) const override;
     bool enabled(Control control) const override;
     std::string caption(Control control) const override;
-    Rgb backColor(Control control) const override;
+    // Read from the marker's colour, as a pupil reads it; a colour of no verdict ends the test.
+    Verdict verdict(int question) const override;
     bool selected(Control control) const override;
     int pictureSeen() const override;
 
