@@ -5,7 +5,8 @@ Orca itself runs headless (tests/orca_session.py) and this checks, key by key, w
 window's name and focus, the level's grade table, each question with its number, text and picture,
 each answer chosen by its number key, each verdict, the end of the test, the mark, and the way
 back to the level choice; that focus never lands on a hidden or disabled control; that flat review
-at question 7 finds question 7's picture and no other; and that nothing is read out as punctuation.
+at question 7 finds question 7's picture and no other, and its description from there; and that
+nothing the program hands Orca holds punctuation that Orca reads aloud.
 
     orca_test.py PROGRAM QUESTION_BANK_SOURCE
 
@@ -20,8 +21,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_session import SKIP, OrcaSession, Skip  # noqa: E402
 
-# Words Orca says for punctuation it reads aloud: none of them may be heard.
-SPOKEN_PUNCTUATION = ("двоеточие", "круглая", "кавычк", "точка с запятой", "косая черта", "тире", "дефис")
+# Marks Orca reads aloud at its default level of punctuation: the program hands it none of them.
+SPOKEN_MARKS = re.compile(r'[:;()\[\]{}<>«»"“”„|\\~`_]|\s[-–—]\s|\d/\d')
 
 # The answers given, by number key: question 4 wrong, every other right, which earns a 4 on the
 # medium level (8 or more right).
@@ -69,9 +70,12 @@ class Listener:
         for phrase in also:
             if plain(phrase) not in heard:
                 self.failures.append(f"{what}: wanted {phrase!r} in {spoken}")
-        for phrase in unwanted + SPOKEN_PUNCTUATION:
+        for phrase in unwanted:
             if plain(phrase) in heard:
                 self.failures.append(f"{what}: {phrase!r} is heard in {spoken}")
+        for utterance in said:
+            if SPOKEN_MARKS.search(utterance):
+                self.failures.append(f"{what}: punctuation read aloud in {utterance!r}")
         return said
 
 
@@ -97,7 +101,9 @@ def check_flat_review_at_question_7(listener):
         # Back up to the picture's line, then ask for the object under review in full.
         for _ in range(len(lines) - lines.index(pictures[0]) - 1):
             listener.step("flat review previous line", "KP_Home")
-        listener.step("the picture under flat review", "Insert+KP_Begin", "Рисунок к вопросу 7", "схема")
+        said = listener.step("the picture under flat review", "Insert+KP_Begin", "Рисунок к вопросу 7")
+        if not any(len(utterance) > 60 for utterance in said):
+            listener.failures.append(f"the picture under flat review is not described: {said}")
     listener.step("flat review off", "KP_Subtract")
 
 

@@ -1,6 +1,6 @@
 // What a pupil who cannot see the pictures, or cannot use a mouse, meets in the real window:
-// the pictures as a screen reader is told of them through the toolkit's accessibility interface,
-// and whole tests taken with the keyboard alone.
+// the pictures and the news of each press as a screen reader is told of them through the
+// toolkit's accessibility interface, and whole tests taken with the keyboard alone.
 
 #include "tests/support/phase_check.h"
 #include "tests/support/real_window.h"
@@ -8,6 +8,8 @@
 #include "content/question_bank.h"
 #include "engine/controls.h"
 #include "engine/test_engine.h"
+#include "ui/announcer.h"
+#include "ui/spoken_text.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -19,6 +21,20 @@ using namespace physics;
 Q_DECLARE_METATYPE(physics::Level)
 
 namespace {
+
+// The sentences the window hands a screen reader to speak, since last asked.
+class ScreenReaderEar {
+public:
+    explicit ScreenReaderEar(const RealWindow &window)
+    {
+        QObject::connect(window.form().findChild<Announcer *>(), &Announcer::said,
+                         [this](const QString &sentence) { news_ << sentence; });
+    }
+    QStringList news() { return std::exchange(news_, {}); }
+
+private:
+    QStringList news_;
+};
 
 QAccessibleInterface *accessibleOf(const RealWindow &window, int picture)
 {
@@ -162,6 +178,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window.form()));
         QVERIFY(press(window, command(3)));
         QCOMPARE(mismatches(window, Phase::LevelChoice, 1), QString());
+        // "Ok" is gone: the focus goes on into the level choice, as Tab would take it.
+        QCOMPARE(QApplication::focusWidget(), window.widget(levelButton(Level::Simple)));
 
         // Right from "простой" to "средний", then to "сложный": each arrow selects.
         QVERIFY(press(window, levelButton(Level::Simple)));
@@ -185,6 +203,8 @@ private slots:
         }
         QCOMPARE(mismatches(window, Phase::TestFinished, 39), QString());
         QCOMPARE(scoreOf(window.form().engine().session(), Level::Hard), 10);
+        // The step button is disabled and the answers with it: the focus is on "оценка".
+        QCOMPARE(QApplication::focusWidget(), window.widget(gradeButton));
 
         // The number keys do nothing while the answers are disabled.
         const char lastKey = question(Level::Hard, 10)->correct;
@@ -193,8 +213,121 @@ private slots:
 
         QVERIFY(press(window, command(1)));
         QCOMPARE(mismatches(window, Phase::GradeShown, 38), QString());
+        QCOMPARE(QApplication::focusWidget(), window.widget(okButton));
         QVERIFY(press(window, command(3)));
         QCOMPARE(mismatches(window, Phase::LevelChoice, 1), QString());
+        QCOMPARE(QApplication::focusWidget(), window.widget(levelButton(Level::Simple)));
+    }
+
+    // A pupil with a mouse sees no focus frame appear where the toolkit would draw none: the
+    // focus follows a gone button only for a keyboard.
+    void aMouseClickMovesNoFocusFrame()
+    {
+        RealWindow window;
+        window.click(okButton);
+        QVERIFY(!window.widget(levelButton(Level::Simple))->hasFocus());
+        window.click(levelButton(Level::Simple));
+        for (int press = 1; press <= 11; ++press)
+            window.click(stepButton);
+        QVERIFY(!window.widget(gradeButton)->hasFocus());
+    }
+
+    // Each press tells a listener what a sighted pupil sees change, in reading order: the verdict,
+    // the next question's number and text and its picture, the end of the test, the mark.
+    void eachPressIsToldAsItIsSeen()
+    {
+        RealWindow window;
+        ScreenReaderEar ear(window);
+        const auto pictureName = [&](Control picture) { return accessibleOf(window, picture.number)->text(QAccessible::Name); };
+        window.click(okButton);
+        QCOMPARE(ear.news(), QStringList());
+        window.click(levelButton(Level::Simple));
+        QCOMPARE(ear.news(), QStringList{pictureName(levelPicture(Level::Simple)) + u'.'});
+        window.click(stepButton);
+        QCOMPARE(ear.news(), QStringList{"вопрос 1 из 10. Одноименные заряды… Рисунок к вопросу 1."});
+        window.click(answerButton('B'));
+        QCOMPARE(ear.news(), QStringList());
+        window.click(stepButton);
+        QCOMPARE(ear.news(), QStringList{"вопрос 1 верно. вопрос 2 из 10. Упорядоченное движение свободных "
+                                         "носителей зарядов называется… Рисунок к вопросу 2."});
+        for (int number = 2; number <= 9; ++number)
+            window.click(stepButton);
+        QCOMPARE(ear.news().last(), "вопрос 9 верно. вопрос 10 из 10. Электрический ток в полупроводниках "
+                                    "представляет собой движение… Рисунок к вопросу 10.");
+        window.click(stepButton);
+        QCOMPARE(ear.news(), QStringList{"вопрос 10 неверно. " + pictureName(endOfTestPicture) + u'.'});
+        window.click(gradeButton);
+        QCOMPARE(ear.news(), QStringList{pictureName(gradePicture(2)) + u'.'});
+        window.click(okButton);
+        QCOMPARE(ear.news(), QStringList());
+    }
+
+    // A number key is heard as the choice it makes, as if the pupil had moved to the answer and
+    // selected it; the key 0 reads the picture on top with its description.
+    void keysAreHeardAsWhatTheyDo()
+    {
+        RealWindow window;
+        ScreenReaderEar ear(window);
+        window.click(okButton);
+        window.click(levelButton(Level::Medium));
+        window.click(stepButton);
+        ear.news();
+        QTest::keyClick(&window.form(), Qt::Key_2);
+        QCOMPARE(ear.news(), QStringList{"B. отрицательный. выбрано."});
+        QTest::keyClick(&window.form(), Qt::Key_0);
+        const QStringList picture = ear.news();
+        QAccessibleInterface *shown = accessibleOf(window, questionPicture(Level::Medium, 1).number);
+        QCOMPARE(picture.size(), 1);
+        QVERIFY2(picture[0].startsWith(shown->text(QAccessible::Name) + u'.'), qPrintable(picture[0]));
+        QVERIFY2(picture[0].contains(shown->text(QAccessible::Description).left(40)), qPrintable(picture[0]));
+        for (int number = 1; number <= 10; ++number)
+            window.click(stepButton);
+        ear.news();
+        QTest::keyClick(&window.form(), Qt::Key_1);
+        QCOMPARE(ear.news(), QStringList());
+    }
+
+    // An empty label is nothing to read: it neither has a name nor borrows its frame's title.
+    void anEmptyLabelHasNoName()
+    {
+        RealWindow window;
+        window.click(okButton);
+        window.click(levelButton(Level::Simple));
+        for (int press = 1; press <= 11; ++press)
+            window.click(stepButton);
+        for (Control empty : {questionLabel, answerLabel('A'), answerLabel('D')}) {
+            QAccessibleInterface *label = QAccessible::queryAccessibleInterface(window.widget(empty));
+            QCOMPARE(label->text(QAccessible::Name), QString());
+            QVERIFY(label->relations(QAccessible::Label).isEmpty());
+        }
+    }
+
+    // Texts are handed to a screen reader without the marks it would read aloud.
+    void textsForListening_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("colon") << "Условия существования электрического тока:" << "Условия существования электрического тока.";
+        QTest::newRow("parentheses") << "Какова масса серебра (Ag), выделившаяся при электролизе? "
+                                     << "Какова масса серебра Ag, выделившаяся при электролизе?";
+        QTest::newRow("dashes") << "положительный - к аноду, отрицательный - к катоду"
+                                << "положительный, к аноду, отрицательный, к катоду";
+        QTest::newRow("fraction") << "3/17 Ом" << "3 дробь 17 Ом";
+        QTest::newRow("quotes") << "надпись «…какие загорятся?»" << "надпись …какие загорятся?";
+        QTest::newRow("spaces") << "  в схеме 1 ток  в 2 раза больше" << "в схеме 1 ток в 2 раза больше";
+        QTest::newRow("hyphen in a word") << "электронно-дырочный" << "электронно-дырочный";
+    }
+    void textsForListening()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, heard);
+        QCOMPARE(forListening(text), heard);
+    }
+
+    void sentencesEndInOneMark()
+    {
+        QCOMPARE(sentences({"вопрос 1 верно", "Каков заряд тела?", "", "Рисунок к вопросу 2"}),
+                 "вопрос 1 верно. Каков заряд тела? Рисунок к вопросу 2.");
     }
 };
 

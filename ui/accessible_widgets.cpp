@@ -22,8 +22,8 @@ void PictureAccessible::readWords() const
     if (!name_.isEmpty())
         return;
     const PictureWords words = readPictureWords(view()->wordsResource());
-    name_ = words.name;
-    description_ = words.description;
+    name_ = forListening(words.name);
+    description_ = forListening(words.description);
 }
 
 QString PictureAccessible::text(QAccessible::Text kind) const

@@ -13,12 +13,13 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
 
 void Announcer::say(const QString &sentence)
 {
-    if (sentence.isEmpty() || !QAccessible::isActive())
+    if (sentence.isEmpty())
         return;
     setAccessibleName(sentence);
     // Shown anew for every sentence: screen readers speak a notification as it appears.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit said(sentence);
 }
 
 } // namespace physics

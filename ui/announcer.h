@@ -13,6 +13,10 @@ public:
     explicit Announcer(QWidget *parent);
 
     void say(const QString &sentence);
+
+signals:
+    // Each sentence as it is handed on.
+    void said(const QString &sentence);
 };
 
 } // namespace physics

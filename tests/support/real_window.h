@@ -16,7 +16,7 @@ public:
     RealWindow();
     ~RealWindow() override;
 
-    Form1 &form() { return *form_; }
+    Form1 &form() const { return *form_; }
     QWidget *widget(Control control) const { return form_->control(control); }
 
     // A mouse click at the centre of the control, as a pupil makes it (pupil/press.h).
