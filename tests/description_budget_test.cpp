@@ -44,7 +44,7 @@ private slots:
         }
 
         QProcess check;
-        check.start(DESCRIPTION_BUDGET, arguments);
+        check.start(BAKE_STEP, arguments);
         QVERIFY(check.waitForFinished());
         const QString message = QString::fromUtf8(check.readAllStandardError());
         QCOMPARE(check.exitStatus(), QProcess::NormalExit);
