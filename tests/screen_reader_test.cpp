@@ -141,9 +141,9 @@ private slots:
         QTest::addColumn<Level>("level");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("mark");
-        QTest::newRow("simple") << Level::Simple << "Таблица оценок: простой уровень" << "Ваша оценка: 3";
-        QTest::newRow("medium") << Level::Medium << "Таблица оценок: средний уровень" << "Ваша оценка: 4";
-        QTest::newRow("hard") << Level::Hard << "Таблица оценок: сложный уровень" << "Ваша оценка: 5";
+        QTest::newRow("simple") << Level::Simple << "Таблица оценок, простой уровень" << "Ваша оценка 3";
+        QTest::newRow("medium") << Level::Medium << "Таблица оценок, средний уровень" << "Ваша оценка 4";
+        QTest::newRow("hard") << Level::Hard << "Таблица оценок, сложный уровень" << "Ваша оценка 5";
     }
     void onlyThePictureOnTopIsShowing()
     {

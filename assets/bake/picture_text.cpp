@@ -1,7 +1,8 @@
 // Takes the title and the description that a picture's SVG source carries for screen readers and
 // writes them, one to a line, to the text file that the program embeds beside the picture. So
 // the words a blind pupil hears live in the same file as the drawing and cannot drift from it.
-// A picture without both fails the build.
+// A picture without both fails the build, and so does one whose words hold a mark other than a
+// comma or a full stop: a screen reader speaks the others aloud, "двоеточие", "левая круглая".
 //
 //   picture_text INPUT.svg OUTPUT.txt
 
@@ -9,6 +10,19 @@
 #include <QXmlStreamReader>
 
 #include <cstdio>
+
+namespace {
+
+// The first character that a screen reader would speak as a word of its own, or a null one.
+QChar spokenMark(const QString &words)
+{
+    for (QChar c : words)
+        if (!c.isLetterOrNumber() && c != u' ' && c != u',' && c != u'.')
+            return c;
+    return {};
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -42,6 +56,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "picture_text: %s has no <title> and <desc> for screen readers\n", argv[1]);
         return 1;
     }
+    for (const QString &words : {title, description})
+        if (const QChar mark = spokenMark(words); !mark.isNull()) {
+            std::fprintf(stderr, "picture_text: %s: \"%s\" is read aloud in \"%s\"\n", argv[1],
+                         qPrintable(QString(mark)), qPrintable(words));
+            return 1;
+        }
     QFile out(QString::fromLocal8Bit(argv[2]));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "picture_text: cannot write %s\n", argv[2]);
