@@ -17,7 +17,7 @@ SKIP = 77
 
 
 class Skip(Exception):
-    pass
+    """What the test needs is not installed here."""
 
 
 # Orca opens its debug log block-buffered, so a step's speech would arrive only at exit. This is put
@@ -184,7 +184,7 @@ class OrcaSession:
             if seen(self.log_text()):
                 return
             time.sleep(0.2)
-        raise Skip(why)
+        raise RuntimeError(why)
 
     def wait_quiet(self, quiet=1.2, longest=20):
         """Until Orca's log has not grown for `quiet` seconds: it has said all it will of the last step."""
@@ -210,11 +210,16 @@ class OrcaSession:
         self.wait_quiet()
         return self.new_speech()
 
-    def key(self, name):
-        """Presses one key in the window and returns what Orca said in answer."""
+    def key(self, name, heard_enough=None, longest=20):
+        """Presses one key in the window and returns what Orca said in answer: once it has been
+        quiet for a moment and, where `heard_enough` is given, once that holds of what it said
+        (a key can reach the program late when the accessibility bus is slow to answer)."""
         self.new_speech()
-        subprocess.run(["xdotool", "key", name],
-                       env=self.environment, check=True)
-        time.sleep(0.3)
-        self.wait_quiet()
-        return self.new_speech()
+        subprocess.run(["xdotool", "key", name], env=self.environment, check=True)
+        spoken, deadline = [], time.monotonic() + longest
+        while True:
+            time.sleep(0.3)
+            self.wait_quiet()
+            spoken += self.new_speech()
+            if heard_enough is None or heard_enough(spoken) or time.monotonic() > deadline:
+                return spoken

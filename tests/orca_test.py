@@ -56,20 +56,24 @@ class Listener:
     def step(self, what, key, *wanted, also=(), unwanted=()):
         """Presses the key and checks what Orca says: the wanted phrases in their order, the others
         anywhere, the unwanted nowhere; Orca's echo of the key itself is left out."""
-        spoken = self.session.focus_window() if key is None else self.session.key(key)
+        def missing(spoken):
+            heard = plain(" ".join(utterance for utterance in spoken if not utterance.endswith(" ")))
+            at = 0
+            for phrase in wanted:
+                found = heard.find(plain(phrase), at)
+                if found < 0:
+                    return [f"wanted {phrase!r} (in this order)"]
+                at = found + len(plain(phrase))
+            return [f"wanted {phrase!r}" for phrase in also if plain(phrase) not in heard]
+
+        if key is None:
+            spoken = self.session.focus_window()
+        else:
+            spoken = self.session.key(key, heard_enough=lambda spoken: not missing(spoken))
         self.transcript.append(f"{what} [{key or 'focus'}]: {spoken}")
         said = [utterance for utterance in spoken if not utterance.endswith(" ")]
         heard = plain(" ".join(said))
-        at = 0
-        for phrase in wanted:
-            found = heard.find(plain(phrase), at)
-            if found < 0:
-                self.failures.append(f"{what}: wanted {phrase!r} (in this order) in {spoken}")
-                break
-            at = found + len(plain(phrase))
-        for phrase in also:
-            if plain(phrase) not in heard:
-                self.failures.append(f"{what}: wanted {phrase!r} in {spoken}")
+        self.failures += [f"{what}: {lack} in {spoken}" for lack in missing(spoken)]
         for phrase in unwanted:
             if plain(phrase) in heard:
                 self.failures.append(f"{what}: {phrase!r} is heard in {spoken}")
@@ -119,6 +123,14 @@ def take_the_medium_test(listener, questions):
     for number, (_, answers, key) in enumerate(questions, start=1):
         letter = key if number != WRONG_QUESTION else "A" if key != "A" else "B"
         index = "ABCD".index(letter)
+        if number == 2:
+            # The answer chosen at question 1 stays selected, and a listener moving to it is told so.
+            if questions[0][2] == "A":
+                listener.step("Tab to answer A at question 2", "Tab", answers[0], "A", "выбрано",
+                              unwanted=("не выбрано",))
+            else:
+                listener.step("Tab to answer A at question 2", "Tab", answers[0], "A", "не выбрано")
+            listener.step("Shift+Tab back to ввод", "shift+Tab", "ввод")
         listener.step(f"key {index + 1} at question {number}", str(index + 1), letter, answers[index], "выбрано")
         if number == 7:
             check_flat_review_at_question_7(listener)
