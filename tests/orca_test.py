@@ -140,7 +140,7 @@ def take_the_medium_test(listener, questions):
             listener.step(f"Space on ввод after question {number}", "space", verdict,
                           f"вопрос {number + 1} из 10", following[0], f"Рисунок к вопросу {number + 1}")
         else:
-            listener.step("Space on ввод after question 10", "space", verdict, "Тест окончен",
+            listener.step("Space on ввод after question 10", "space", verdict, "Тест окончен", "Нажмите кнопку оценка",
                           also=("оценка нажимаемая кнопка",), unwanted=("неактивно",))
 
     listener.step("Space on оценка", "space", f"Ваша оценка {EXPECTED_MARK}", also=("Ok нажимаемая кнопка",))

@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(ear.news().last(), "вопрос 9 верно. вопрос 10 из 10. Электрический ток в полупроводниках "
                                     "представляет собой движение… Рисунок к вопросу 10.");
         window.click(stepButton);
-        QCOMPARE(ear.news(), QStringList{"вопрос 10 неверно. " + pictureName(endOfTestPicture) + u'.'});
+        QCOMPARE(ear.news(), QStringList{"вопрос 10 неверно. Тест окончен. Результат обработан. Нажмите кнопку оценка."});
         window.click(gradeButton);
         QCOMPARE(ear.news(), QStringList{pictureName(gradePicture(2)) + u'.'});
         window.click(okButton);

@@ -32,7 +32,8 @@ QString PressNews::sinceThen() const
         if (const auto place = questionShownBy(after.picture))
             parts << QStringLiteral("вопрос %1 из %2").arg(place->number).arg(questionsPerLevel)
                   << window_.caption(questionLabel);
-        parts << pictureOnTopWords(window_, false);
+        // The end of the test is words on a picture, read whole by a sighted pupil: what to do next.
+        parts << pictureOnTopWords(window_, after.picture == endOfTestPicture);
     }
     return sentences(parts);
 }
