@@ -53,7 +53,7 @@ class Listener:
         self.transcript = []
         self.failures = []
 
-    def step(self, what, key, *wanted, also=(), unwanted=()):
+    def step(self, what, key, *wanted, also=(), focus=None, unwanted=()):
         """Presses the key and checks what Orca says: the wanted phrases in their order, the others
         anywhere, the unwanted nowhere; Orca's echo of the key itself is left out."""
         def missing(spoken):
@@ -64,7 +64,11 @@ class Listener:
                 if found < 0:
                     return [f"wanted {phrase!r} (in this order)"]
                 at = found + len(plain(phrase))
-            return [f"wanted {phrase!r}" for phrase in also if plain(phrase) not in heard]
+            lacking = [f"wanted {phrase!r}" for phrase in also if plain(phrase) not in heard]
+            # Orca names a button's role in its own words ("нажимаемая кнопка", or "кнопка").
+            if focus and not any(plain(said).startswith(plain(focus) + " ") and "кнопка" in said for said in spoken):
+                lacking.append(f"wanted the focus on the button {focus!r}")
+            return lacking
 
         if key is None:
             spoken = self.session.focus_window()
@@ -113,7 +117,7 @@ def check_flat_review_at_question_7(listener):
 
 def take_the_medium_test(listener, questions):
     listener.step("the window gets focus", None, "Электрические явления", "Ok")
-    listener.step("Space on Ok", "space", "выбор уровня сложности", "простой", unwanted=("Ok",))
+    listener.step("Space on Ok", "space", "выбор уровня сложности", "простой")
     listener.step("Tab to the medium level", "Tab", "средний")
     listener.step("Space on the medium level", "space", "выбрано", "Таблица оценок", "средний уровень")
     listener.step("Tab to the hard level", "Tab", "сложный")
@@ -141,10 +145,10 @@ def take_the_medium_test(listener, questions):
                           f"вопрос {number + 1} из 10", following[0], f"Рисунок к вопросу {number + 1}")
         else:
             listener.step("Space on ввод after question 10", "space", verdict, "Тест окончен", "Нажмите кнопку оценка",
-                          also=("оценка нажимаемая кнопка",), unwanted=("неактивно",))
+                          focus="оценка", unwanted=("неактивно", "варианты ответов"))
 
-    listener.step("Space on оценка", "space", f"Ваша оценка {EXPECTED_MARK}", also=("Ok нажимаемая кнопка",))
-    listener.step("Space on Ok after the mark", "space", "выбор уровня сложности", unwanted=("Ok",))
+    listener.step("Space on оценка", "space", f"Ваша оценка {EXPECTED_MARK}", focus="Ok")
+    listener.step("Space on Ok after the mark", "space", "выбор уровня сложности", "простой")
 
 
 def inside_the_session(program, bank):

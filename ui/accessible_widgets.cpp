@@ -107,6 +107,17 @@ QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> CaptionAccessibl
     return kept;
 }
 
+AnnouncerAccessible::AnnouncerAccessible(Announcer *announcer) : QAccessibleWidget(announcer, QAccessible::Notification)
+{
+}
+
+QAccessible::State AnnouncerAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.offscreen = true;
+    return state;
+}
+
 namespace {
 
 QAccessibleInterface *createInterface(const QString &, QObject *object)
@@ -118,7 +129,7 @@ QAccessibleInterface *createInterface(const QString &, QObject *object)
     if (auto *label = qobject_cast<CaptionLabel *>(object))
         return new CaptionAccessible(label);
     if (auto *announcer = qobject_cast<Announcer *>(object))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
+        return new AnnouncerAccessible(announcer);
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 namespace physics {
 
+class Announcer;
 class CaptionLabel;
 class OptionButton;
 class PictureView;
@@ -54,6 +55,15 @@ public:
 
 private:
     CaptionLabel *label() const;
+};
+
+// The announcer as a screen reader knows it: a notification, spoken when it is shown, but never
+// a place on the screen: flat review does not meet the last sentence said among the controls.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer *announcer);
+
+    QAccessible::State state() const override;
 };
 
 // Gives the window's own widgets the interfaces above; call once before the window is built.

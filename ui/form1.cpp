@@ -175,10 +175,20 @@ void Form1::press(Control pressed, const std::function<void()> &handler)
 {
     const bool hadFocus = control(pressed)->hasFocus() && !std::exchange(pressedByMouse_, false);
     const PressNews news(controls_);
+    focusHeld_ = hadFocus;
     handler();
+    focusHeld_ = false;
     if (hadFocus && !controls_.isUsable(pressed))
         moveFocusOnFrom(pressed);
     announcer_->say(news.sinceThen());
+}
+
+// While a handler disables or hides the focused button, the toolkit would pass the focus on at
+// once, to whatever can take it at that moment (an answer about to be disabled too), and a screen
+// reader would read each stop on the way. Held, the focus moves once, when the handler is done.
+bool Form1::focusNextPrevChild(bool next)
+{
+    return focusHeld_ || QWidget::focusNextPrevChild(next);
 }
 
 // A keyboard pupil whose button has just gone (hidden or disabled by its own press) goes on from

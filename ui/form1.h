@@ -26,6 +26,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -47,6 +48,8 @@ private:
     Announcer *announcer_ = nullptr;
     // The press under way began with the mouse: focus is then left where the toolkit puts it.
     bool pressedByMouse_ = false;
+    // A keyboard press is under way whose button may go: the focus waits for it to end.
+    bool focusHeld_ = false;
     bool centred_ = false;
 };
 
