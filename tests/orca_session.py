@@ -104,6 +104,9 @@ class OrcaSession:
         for tool in ("Xvfb", "orca", "speech-dispatcher", "xdotool"):
             if not shutil.which(tool):
                 raise Skip(f"no {tool}")
+        # Orca runs once per user: another is refused, and replacing it would silence a real one.
+        if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0:
+            raise Skip("Orca is already running for this user")
         home = os.path.join(self.work, "home")
         runtime = os.path.join(self.work, "run")
         profile = os.path.join(self.work, "orca-profile")
@@ -136,7 +139,7 @@ class OrcaSession:
         time.sleep(0.5)
         orca_environment = dict(self.environment, PYTHONPATH=site, ORCA_DEBUG_LOG=self.log_path)
         self.processes.append(subprocess.Popen(
-            ["orca", "--replace", "-u", profile, "--debug-file", self.log_path], env=orca_environment,
+            ["orca", "-u", profile, "--debug-file", self.log_path], env=orca_environment,
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         self.wait_for(lambda text: "SPEECH OUTPUT" in text or "Orca:" in text, 60, "Orca did not start")
         self.wait_quiet()
