@@ -160,7 +160,7 @@ void Form1::connectHandlers()
 {
     const auto onClick = [this](Control control, std::function<void()> handler) {
         connect(static_cast<QAbstractButton *>(this->control(control)), &QAbstractButton::clicked, this,
-                [this, control, handler] { press(control, handler); });
+                [this, control, handler] { handlePress(control, handler); });
     };
     onClick(okButton, [this] { engine_.okClicked(); });
     onClick(stepButton, [this] { runAnswerStep(); });
@@ -171,7 +171,7 @@ void Form1::connectHandlers()
         control(button)->installEventFilter(this);
 }
 
-void Form1::press(Control pressed, const std::function<void()> &handler)
+void Form1::handlePress(Control pressed, const std::function<void()> &handler)
 {
     const bool hadFocus = control(pressed)->hasFocus() && !std::exchange(pressedByMouse_, false);
     const PressNews news(controls_);

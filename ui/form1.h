@@ -39,7 +39,7 @@ private:
     void connectHandlers();
     void runAnswerStep();
     // Runs a button's handler as a press of it, and tells a screen reader what the press changed.
-    void press(Control pressed, const std::function<void()> &handler);
+    void handlePress(Control pressed, const std::function<void()> &handler);
     void moveFocusOnFrom(Control pressed);
 
     WidgetWindow controls_;
