@@ -22,7 +22,7 @@ void TestEngine::answerStep()
     window_.enable(answerFrame);
     for (char letter : answerLetters)
         window_.enable(answerButton(letter));
-    window_.setCaption(stepButton, "ввод");
+    window_.setCaption(stepButton, enterCaption);
 
     // Each level button is read at its own turn; with none selected no counter moves.
     for (Level level : allLevels)

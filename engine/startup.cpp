@@ -27,7 +27,7 @@ void TestEngine::okClicked()
     window_.show(gradeButton);
     window_.disable(gradeButton);
     window_.show(stepButton);
-    window_.setCaption(stepButton, "начать");
+    window_.setCaption(stepButton, startCaption);
     window_.enable(levelFrame);
     for (Level level : allLevels)
         window_.enable(levelButton(level));

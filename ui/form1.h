@@ -8,7 +8,7 @@
 
 namespace physics {
 
-// The one window of the program: its 68 designed controls, wired to the test engine.
+// The one window of the program: its designed controls, wired to the test engine.
 class Form1 : public QWidget {
     Q_OBJECT
 public:

@@ -65,9 +65,11 @@ bool RealWindow::selected(Control control) const
 
 int RealWindow::pictureSeen() const
 {
-    const QWidget *hit = form_->childAt(form_->control(image(1))->geometry().center());
-    const QString name = hit ? hit->objectName() : QString();
-    return name.startsWith(QLatin1String("Image")) ? name.mid(5).toInt() : 0;
+    const QWidget *hit = form_->childAt(widget(titlePicture)->geometry().center());
+    for (int n = titlePicture.number; n <= pictureCount; ++n)
+        if (hit == widget(image(n)))
+            return n;
+    return 0;
 }
 
 QColor RealWindow::pixel(Control control, QPoint at) const
