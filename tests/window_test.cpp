@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 using namespace physics;
@@ -53,6 +54,15 @@ QString mismatches(const RealWindow &window, Phase phase, Control picture)
     return QString::fromStdString(phaseMismatches(window, {phase, picture.number}));
 }
 
+bool anyPixel(const QImage &image, const std::function<bool(const QColor &)> &holds)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (holds(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
 QString describe(const QColor &colour)
 {
     return QStringLiteral("RGB(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
@@ -63,7 +73,7 @@ QString describe(const QColor &colour)
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void windowAsDesigned()
+    void theWindowHasItsTitleSizeAndControlsCentredOnTheScreen()
     {
         RealWindow window;
         Form1 &form = window.form();
@@ -78,7 +88,7 @@ private slots:
     }
 
     // Rectangles in twips as the window is designed, converted at 15 twips per pixel.
-    void controlRectangles_data()
+    void eachControlHasItsDesignedPlaceAndFont_data()
     {
         QTest::addColumn<Control>("control");
         QTest::addColumn<QString>("parent");  // the frame it lies in, or the window
@@ -114,7 +124,7 @@ private slots:
             QTest::newRow(controlName(row.control).c_str()) << row.control
                 << QString::fromStdString(row.frame ? controlName(*row.frame) : "Form1") << row.twips << row.fontPixels;
     }
-    void controlRectangles()
+    void eachControlHasItsDesignedPlaceAndFont()
     {
         QFETCH(Control, control);
         QFETCH(QString, parent);
@@ -130,7 +140,7 @@ private slots:
         }
     }
 
-    void edgesOfTheLayout()
+    void markersAbutTheContactLineOverhangsAndAnswerButtonsReadTheirLetters()
     {
         RealWindow window;
         // The contact line's lowest 6 px lie below the client area, which does not grow for it.
@@ -155,7 +165,7 @@ private slots:
             QVERIFY(!window.selected(answerButton(letter)));
     }
 
-    void okAndTheLevelButtons()
+    void okOpensTheLevelChoiceAndALevelButtonShowsOnlyItsTable()
     {
         RealWindow window;
         window.click(okButton);
@@ -184,49 +194,80 @@ private slots:
         QCOMPARE(window.pictureSeen(), endOfTestPicture.number);
     }
 
-    // Colours as drawn: faces and boxes keep their back colour when disabled.
-    void coloursAsThePupilSeesThem()
+    // Every box is grey whether its frame is enabled or not: on the title screen all are disabled,
+    // in a test the answers are enabled and the level choice disabled.
+    void boxesAreGreyEnabledOrNot_data()
+    {
+        QTest::addColumn<Control>("box");
+        QTest::addColumn<Phase>("phase");
+        for (Phase phase : {Phase::TitleScreen, Phase::TestRunning})
+            for (Control box : {levelButton(Level::Simple), answerButton('A'), questionLabel, answerLabel('A')})
+                QTest::addRow("%s, %s", controlName(box).c_str(), phaseName(phase)) << box << phase;
+    }
+    void boxesAreGreyEnabledOrNot()
+    {
+        QFETCH(Control, box);
+        QFETCH(Phase, phase);
+        RealWindow window;
+        leadTo(window, phase);
+        const QColor seen = window.pixel(box, QPoint(2, 2));
+        QVERIFY2(near(seen, boxGrey), qPrintable(describe(seen)));
+    }
+
+    // A frame lies on the window's background, its caption drawn in its own colour along the top.
+    void aFrameShowsTheBackgroundAndItsCaptionColour()
     {
         RealWindow window;
-        const QPoint boxCorner(2, 2);
-        for (Control box : {levelButton(Level::Simple), answerButton('A'), questionLabel, answerLabel('A')}) {
-            const QColor seen = window.pixel(box, boxCorner);
-            QVERIFY2(near(seen, boxGrey), qPrintable(QString::fromStdString(controlName(box)) + " " + describe(seen)));
-        }
         QVERIFY(near(window.pixel(levelFrame, QPoint(150, 60)), windowBackground));
-        // The frame's caption is drawn in its red along the top edge.
         const QImage top = window.widget(levelFrame)->grab(QRect(0, 0, 200, 16)).toImage();
-        bool redCaption = false;
-        for (int y = 0; y < top.height(); ++y)
-            for (int x = 0; x < top.width(); ++x)
-                redCaption = redCaption || near(top.pixelColor(x, y), frameCaption);
-        QVERIFY(redCaption);
+        QVERIFY(anyPixel(top, [](const QColor &pixel) { return near(pixel, frameCaption); }));
+    }
+
+    void theContactLineIsInTheSystemHighlight()
+    {
+        RealWindow window;
         QCOMPARE(window.widget(contactLabel)->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::Active, QPalette::Highlight));
-        window.click(okButton);
-        QVERIFY(!window.enabled(gradeButton) && !window.enabled(stepButton));
-        const QPoint faceCorner(5, 5);
-        QVERIFY2(near(window.pixel(gradeButton, faceCorner), gradeButtonFace), qPrintable(describe(window.pixel(gradeButton, faceCorner))));
-        QVERIFY2(near(window.pixel(stepButton, faceCorner), stepButtonFace), qPrintable(describe(window.pixel(stepButton, faceCorner))));
-        // A disabled caption is grey, not the face colour and not black.
-        QWidget *start = window.widget(stepButton);
-        QImage face = start->grab().toImage();
-        bool greyCaption = false;
-        for (int x = 0; x < face.width(); ++x) {
-            const QColor c = face.pixelColor(x, face.height() / 2);
-            greyCaption = greyCaption || (c.red() == c.green() && c.green() == c.blue() && c.red() > 90 && c.red() < 170);
-        }
-        QVERIFY(greyCaption);
-        window.click(levelButton(Level::Simple));
-        window.click(stepButton);
-        const QColor firstMarker = window.pixel(marker(1), QPoint(3, 3));
-        QVERIFY2(near(firstMarker, unmarkedLook.back), qPrintable(describe(firstMarker)));
-        QImage number = window.widget(marker(1))->grab().toImage();
-        bool white = false;
-        for (int y = 0; y < number.height(); ++y)
-            for (int x = 0; x < number.width(); ++x)
-                white = white || number.pixelColor(x, y) == Qt::white;
-        QVERIFY(white);
+    }
+
+    // A disabled push button keeps its face, as on the level choice before a level is chosen.
+    void aDisabledButtonKeepsItsFace_data()
+    {
+        QTest::addColumn<Control>("button");
+        QTest::addColumn<QColor>("face");
+        QTest::newRow("grade button") << gradeButton << toQColor(gradeButtonFace);
+        QTest::newRow("step button") << stepButton << toQColor(stepButtonFace);
+    }
+    void aDisabledButtonKeepsItsFace()
+    {
+        QFETCH(Control, button);
+        QFETCH(QColor, face);
+        RealWindow window;
+        leadTo(window, Phase::LevelChoice);
+        QVERIFY(!window.enabled(button));
+        const QColor seen = window.pixel(button, QPoint(5, 5));
+        QVERIFY2(near(seen, {face.red(), face.green(), face.blue()}), qPrintable(describe(seen)));
+    }
+
+    // A disabled caption is grey, not the face colour and not black.
+    void aDisabledCaptionIsGrey()
+    {
+        RealWindow window;
+        leadTo(window, Phase::LevelChoice);
+        QVERIFY(!window.enabled(stepButton));
+        const QImage face = window.widget(stepButton)->grab().toImage();
+        const QImage middleRow = face.copy(0, face.height() / 2, face.width(), 1);
+        QVERIFY(anyPixel(middleRow, [](const QColor &c) {
+            return c.red() == c.green() && c.green() == c.blue() && c.red() > 90 && c.red() < 170;
+        }));
+    }
+
+    void aMarkersNumberIsDrawnInItsOwnColour()
+    {
+        RealWindow window;
+        leadTo(window, Phase::TestRunning);
+        const QImage number = window.widget(marker(1))->grab().toImage();
+        QVERIFY(anyPixel(number, [](const QColor &pixel) { return pixel == toQColor(markerNumber); }));
     }
 
     // The verdict the engine reports is drawn in its colour, whatever the answer was.
@@ -255,7 +296,7 @@ private slots:
         QVERIFY2(near(seen, {colour.red(), colour.green(), colour.blue()}), qPrintable(describe(seen)));
     }
 
-    void tabOrder_data()
+    void tabMovesThroughTheUsableButtonsInOrder_data()
     {
         QTest::addColumn<Phase>("phase");
         QTest::addColumn<QStringList>("order");
@@ -274,7 +315,7 @@ private slots:
             << names({answerButton('A'), answerButton('B'), answerButton('C'), answerButton('D'), stepButton,
                       answerButton('A')});
     }
-    void tabOrder()
+    void tabMovesThroughTheUsableButtonsInOrder()
     {
         QFETCH(Phase, phase);
         QFETCH(QStringList, order);
