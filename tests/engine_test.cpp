@@ -1,6 +1,7 @@
 // The handlers against the in-memory window: phases, resets, the answer step and the grades.
 
 #include "tests/support/fake_window.h"
+#include "tests/support/grade_bands.h"
 #include "tests/support/phase_check.h"
 
 #include "content/question_bank.h"
@@ -43,11 +44,11 @@ struct Pupil {
         engine.answerStep();
     }
     // Presses 1 to 11 with the answers of `letters` (one per question, ' ' for no change).
-    void answerAll(const char *letters)
+    void answerAll(const std::string &letters)
     {
         press();
-        for (int n = 0; n < 10; ++n)
-            press(letters[n] == ' ' ? 0 : letters[n]);
+        for (char letter : letters)
+            press(letter == ' ' ? 0 : letter);
     }
     std::string mismatches(Phase phase, Control picture, int question = 0) const
     {
@@ -55,25 +56,19 @@ struct Pupil {
     }
 };
 
-const char *keyOf(Level level)
+// The right letters of a level, question by question (question_bank_test holds them to the key).
+std::string keyOf(Level level)
 {
-    switch (level) {
-    case Level::Simple: return "BCBCADADBC";
-    case Level::Medium: return "ABDCABDCAB";
-    case Level::Hard: break;
-    }
-    return "DCABADBCAD";
+    std::string key;
+    for (int number = 1; number <= questionsPerLevel; ++number)
+        key += question(level, number)->correct;
+    return key;
 }
 
-// The mark of a whole test with the key.
+// The grade picture of a whole test with the key.
 Control topGradeOf(Level level)
 {
-    switch (level) {
-    case Level::Simple: return gradePicture(3);
-    case Level::Medium: return gradePicture(4);
-    case Level::Hard: break;
-    }
-    return gradePicture(5);
+    return gradePicture(expectedMark(level, questionsPerLevel));
 }
 
 void addLevelColumn()
@@ -179,7 +174,7 @@ private slots:
         QTest::newRow("question 1") << 3 << QList<int>{medium(2)};
         QTest::newRow("question 9") << 11 << QList<int>{medium(10)};
         QTest::newRow("question 10") << 12 << QList<int>{endOfTestPicture.number};
-        QTest::newRow("test finished, all right") << 13 << QList<int>{gradePicture(4).number};
+        QTest::newRow("test finished, all right") << 13 << QList<int>{topGradeOf(Level::Medium).number};
         QTest::newRow("grade shown") << 14 << QList<int>{titlePicture.number};
     }
     void theNextPressCanShow()
@@ -187,7 +182,7 @@ private slots:
         QFETCH(int, steps);
         QFETCH(QList<int>, pictures);
         Pupil pupil;
-        const char *key = keyOf(Level::Medium);
+        const std::string key = keyOf(Level::Medium);
         for (int step = 1; step <= steps; ++step) {
             if (step == 1)
                 pupil.engine.okClicked();
@@ -371,22 +366,13 @@ private slots:
         addLevelColumn();
         QTest::addColumn<int>("score");
         QTest::addColumn<QList<int>>("marks");
-        const struct {
-            Level level;
-            int score;
-            QList<int> marks;
-        } rows[] = {
-            {Level::Simple, 0, {2}},     {Level::Simple, 7, {2}},     {Level::Simple, 8, {2, 3}},
-            {Level::Simple, 10, {2, 3}}, {Level::Medium, 4, {2}},     {Level::Medium, 5, {2, 3}},
-            {Level::Medium, 7, {2, 3}},  {Level::Medium, 8, {2, 4}},  {Level::Medium, 10, {2, 4}},
-            {Level::Hard, 3, {2}},       {Level::Hard, 4, {2, 3}},    {Level::Hard, 6, {2, 3}},
-            {Level::Hard, 7, {2, 4}},    {Level::Hard, 8, {2, 4}},    {Level::Hard, 9, {2, 5}},
-            {Level::Hard, 10, {2, 5}},
-        };
+        // Both edges of every band.
         const char *names[] = {"simple", "medium", "hard"};
-        for (const auto &row : rows)
-            QTest::addRow("%s %d", names[static_cast<int>(row.level)], row.score)
-                << row.level << row.score << row.marks;
+        for (const ExpectedBand &band : expectedBands)
+            for (int score : {band.lowest, band.highest}) {
+                const QList<int> marks = band.mark == lowestMark ? QList<int>{lowestMark} : QList<int>{lowestMark, band.mark};
+                QTest::addRow("%s %d", names[static_cast<int>(band.level)], score) << band.level << score << marks;
+            }
     }
     void gradeBands()
     {
@@ -400,7 +386,7 @@ private slots:
         std::string letters;
         for (int n = 0; n < 10; ++n)
             letters += n < score ? key[static_cast<std::size_t>(n)] : (key[static_cast<std::size_t>(n)] == 'A' ? 'B' : 'A');
-        pupil.answerAll(letters.c_str());
+        pupil.answerAll(letters);
         QCOMPARE(scoreOf(pupil.engine.session(), level), score);
         pupil.engine.gradeClicked();
         QList<int> shown;

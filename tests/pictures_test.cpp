@@ -1,6 +1,7 @@
 // The pictures compiled into the program: their format, sizes and edges, the icon, and what the
 // pupil sees in the picture area through a whole test.
 
+#include "tests/support/grade_bands.h"
 #include "tests/support/phase_check.h"
 #include "tests/support/real_window.h"
 
@@ -278,9 +279,10 @@ private slots:
         QCOMPARE(decoded(), numbers({hard(questionsPerLevel), endOfTestPicture}));
         pressAndWait(answerButton(question(Level::Hard, questionsPerLevel)->correct));
         pressAndWait(stepButton);
-        QCOMPARE(decoded(), numbers({gradePicture(5), endOfTestPicture}));
+        const Control topGrade = gradePicture(expectedMark(Level::Hard, questionsPerLevel));
+        QCOMPARE(decoded(), numbers({topGrade, endOfTestPicture}));
         pressAndWait(gradeButton);
-        QCOMPARE(decoded(), numbers({title, gradePicture(5)}));
+        QCOMPARE(decoded(), numbers({title, topGrade}));
         pressAndWait(okButton);
         QCOMPARE(decoded(), numbers({title, simpleTable, mediumTable, hardTable}));
     }
@@ -322,6 +324,7 @@ private slots:
     void thePupilSeesEachPictureInTurn()
     {
         RealWindow window;
+        constexpr int rightAnswers = 7;
         const auto expectSeen = [&window](Control picture) {
             window.form().repaint();
             const double difference = differenceFromPicture(window, picture.number);
@@ -338,12 +341,12 @@ private slots:
             expectSeen(questionPicture(Level::Hard, number));
             const char right = question(Level::Hard, number)->correct;
             const char wrong = char('A' + (right - 'A' + 1) % 4);
-            window.click(answerButton(number <= 7 ? right : wrong));
+            window.click(answerButton(number <= rightAnswers ? right : wrong));
             window.click(stepButton);
         }
         expectSeen(endOfTestPicture);
         window.click(gradeButton);
-        expectSeen(gradePicture(4));  // seven right answers on the hard level earn a 4
+        expectSeen(gradePicture(expectedMark(Level::Hard, rightAnswers)));
         window.click(okButton);
         expectSeen(titlePicture);
     }

@@ -1,5 +1,6 @@
 // Whole tests taken on the real window with mouse clicks, and the grade seen.
 
+#include "tests/support/grade_bands.h"
 #include "tests/support/phase_check.h"
 #include "tests/support/real_window.h"
 
@@ -42,15 +43,13 @@ private slots:
     void aWholeTestAnsweredWithTheKey_data()
     {
         QTest::addColumn<Level>("level");
-        QTest::addColumn<int>("mark");
-        QTest::newRow("simple") << Level::Simple << 3;
-        QTest::newRow("medium") << Level::Medium << 4;
-        QTest::newRow("hard") << Level::Hard << 5;
+        QTest::newRow("simple") << Level::Simple;
+        QTest::newRow("medium") << Level::Medium;
+        QTest::newRow("hard") << Level::Hard;
     }
     void aWholeTestAnsweredWithTheKey()
     {
         QFETCH(Level, level);
-        QFETCH(int, mark);
         RealWindow window;
         chooseLevel(window, level);
         window.click(stepButton);
@@ -69,7 +68,7 @@ private slots:
         }
         QCOMPARE(scoreOf(window.form().engine().session(), level), 10);
         window.click(gradeButton);
-        QCOMPARE(mismatches(window, Phase::GradeShown, gradePicture(mark)), QString());
+        QCOMPARE(mismatches(window, Phase::GradeShown, gradePicture(expectedMark(level, questionsPerLevel))), QString());
         QCOMPARE(window.widget(marker(1))->accessibleDescription(), QString());
     }
 

@@ -5,6 +5,7 @@
 // SOAK_SEED replays a run (every run prints its seed, and a failure names it with the click that
 // broke); SOAK_EVENTS sets the number of clicks.
 
+#include "tests/support/grade_bands.h"
 #include "tests/support/phase_check.h"
 #include "tests/support/real_window.h"
 
@@ -38,18 +39,6 @@ constexpr std::array<Control, 10> buttons{
     levelButton(Level::Simple), levelButton(Level::Medium), levelButton(Level::Hard),
     answerButton('A'), answerButton('B'), answerButton('C'), answerButton('D'),
     gradeButton, stepButton, okButton};
-
-// The grade bands, written out here rather than taken from the engine so that a wrong band there
-// shows up as a difference.
-int markFor(Level level, int score)
-{
-    switch (level) {
-    case Level::Simple: return score <= 7 ? 2 : 3;
-    case Level::Medium: return score <= 4 ? 2 : score <= 7 ? 3 : 4;
-    case Level::Hard: break;
-    }
-    return score <= 3 ? 2 : score <= 6 ? 3 : score <= 8 ? 4 : 5;
-}
 
 const char *levelName(Level level)
 {
@@ -125,7 +114,7 @@ public:
         case Phase::TestFinished: return {phase_, endOfTestPicture.number};
         case Phase::GradeShown: break;
         }
-        return {phase_, gradePicture(markFor(tested_, score_)).number};
+        return {phase_, gradePicture(expectedMark(tested_, score_)).number};
     }
 
     // Only the level under test counts its presses: press N shows question N, press 11 ends.
@@ -350,7 +339,7 @@ private slots:
                 lastClicks.pop_front();
             ++phasesReached[model.phase()];
             if (model.phase() == Phase::GradeShown && before == Phase::TestFinished)
-                ++gradesSeen[{model.tested(), markFor(model.tested(), model.score())}];
+                ++gradesSeen[{model.tested(), expectedMark(model.tested(), model.score())}];
 
             std::string wrong = broken(window, model);
             if (wrong.empty() && (event % paintEvery == 0 || event == events))
