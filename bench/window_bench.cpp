@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the real window against a bare Qt window of the same size, on the offscreen platform:
 // start to first frame, one press of each button with the repaint that follows, and whole tests.
 // Every timed sample is kept, and the medians, worsts and the start ratio are printed at the end.

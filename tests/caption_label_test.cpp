@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The caption label on the real window: every text of the bank fits its label, and a text too
 // long for its box keeps its first lines.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The handlers against the in-memory window: phases, resets, the answer step and the grades.
 
 #include "tests/support/fake_window.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures compiled into the program: their format, sizes and edges, the icon, and what the
 // pupil sees in the picture area through a whole test.
 

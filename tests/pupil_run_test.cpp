@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole tests taken on the real window with mouse clicks, and the grade seen.
 
 #include "tests/support/grade_bands.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shape of the question bank and the texts whose spaces print cannot show.
 
 #include "content/question_bank.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a pupil who cannot see the pictures, or cannot use a mouse, meets in the real window:
 // the pictures as a screen reader is told of them through the toolkit's accessibility interface,
 // and whole tests taken with the keyboard alone.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A pupil who clicks at random on the real window, tens of thousands of times, with everything the
 // phases promise checked after every click. The expected state comes from a small model of the
 // phase table driven only by which button was clicked, never from the engine.

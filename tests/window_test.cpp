@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window on the offscreen platform: its designed controls, the title screen, the level
 // choice, stacking, colours as drawn, keyboard focus and closing.
 
