@@ -227,6 +227,15 @@ private slots:
         QVERIFY(anyPixel(top, [](const QColor &pixel) { return near(pixel, frameCaption); }));
     }
 
+    // A person's name followed by an e-mail address, whether the school set its own or not.
+    void theContactLineGivesANameAndAnAddress()
+    {
+        RealWindow window;
+        static const QRegularExpression nameThenAddress(QStringLiteral("^\\S.*\\S,? +\\S+@\\S+\\.\\S+$"));
+        const QString line = QString::fromStdString(window.caption(contactLabel));
+        QVERIFY2(nameThenAddress.match(line).hasMatch(), qPrintable(line));
+    }
+
     void theContactLineIsInTheSystemHighlight()
     {
         RealWindow window;
