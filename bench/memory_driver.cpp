@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole processes, built twice: memory_form1 starts the program's window and takes whole tests in
 // it, the three levels in turn, with a pupil's idle time between presses; memory_floor shows the
 // floor window (bench/floor_window.h). Both set up the application as app/main.cpp does, run on

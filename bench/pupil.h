@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "bench/first_frame.h"
@@ -32,7 +36,8 @@ struct Press {
 };
 
 // Every press of one whole test from the title screen, answering each question with its key:
-// "Ok", the level, "начать", then ten times an answer and "ввод", then "оценка".
+// the Ok button, the level, the step button, then ten times an answer and the step button, then
+// the grade button.
 std::vector<Press> wholeTest(physics::Level level);
 
 } // namespace bench

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the real window against a bare Qt window of the same size, on the offscreen platform:
 // start to first frame, one press of each button with the repaint that follows, and whole tests.
 // Every timed sample is kept, and the medians, worsts and the start ratio are printed at the end.
@@ -271,10 +275,9 @@ void printSummary()
         std::printf("  start ratio, Form1 / floor (medians): %.2f wall, %.2f cpu\n",
                     medianOf("start/form1") / medianOf("start/floor"),
                     medianOf("cpu:start/form1") / medianOf("cpu:start/floor"));
-    const char *const pressLabels[] = {"press Ok (Command3)",          "press level (Option1-3)",
-                                       "press start (Command2, Q1)",   "press answer (Option4-7)",
-                                       "press next (Command2, Q2-10)", "press finish (Command2, end)",
-                                       "press grade (Command1)"};
+    const char *const pressLabels[] = {"press Ok",           "press level",           "press start (Q1)",
+                                       "press answer",       "press next (Q2-10)",    "press finish (end)",
+                                       "press grade"};
     for (bench::PressKind kind : bench::allPressKinds)
         row(pressLabels[static_cast<int>(kind)], "press/" + std::string(bench::pressName(kind)), true);
     row("press Ok after the grade", "press/ok_after_grade", true);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/controls.h"
 #include "engine/test_engine.h"
 
@@ -22,7 +26,7 @@ void TestEngine::answerStep()
     window_.enable(answerFrame);
     for (char letter : answerLetters)
         window_.enable(answerButton(letter));
-    window_.setCaption(stepButton, "ввод");
+    window_.setCaption(stepButton, enterCaption);
 
     // Each level button is read at its own turn; with none selected no counter moves.
     for (Level level : allLevels)

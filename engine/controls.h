@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "content/level.h"
@@ -13,10 +17,17 @@ namespace physics {
 // handlers and the code around them speak of the step button and the question picture. Every
 // numbering rule of the window is written here and nowhere else.
 
+// Every control of the window: 3 frames, 7 radio buttons, 3 push buttons, 16 labels, 39 pictures.
+inline constexpr int controlCount = 68;
+
 // Push buttons.
 inline constexpr Control gradeButton = command(1);  // "оценка"
-inline constexpr Control stepButton = command(2);   // "начать", then "ввод"
+inline constexpr Control stepButton = command(2);
 inline constexpr Control okButton = command(3);     // "Ok"
+
+// The step button's captions: before a test, and from its first question on.
+inline constexpr const char *startCaption = "начать";
+inline constexpr const char *enterCaption = "ввод";
 
 // Frames.
 inline constexpr Control levelFrame = frame(1);
@@ -25,12 +36,22 @@ inline constexpr Control answerFrame = frame(3);
 
 // The level buttons, in the order of the levels.
 constexpr Control levelButton(Level level) { return option(1 + static_cast<int>(level)); }
+constexpr bool isLevelButton(Control control)
+{
+    return control.kind == ControlKind::Option && control.number >= levelButton(Level::Simple).number &&
+           control.number <= levelButton(Level::Hard).number;
+}
 
 // The question, and each answer letter 'A' to 'D' with its radio button and its text.
 inline constexpr Control questionLabel = label(1);
 inline constexpr char answerLetters[] = {'A', 'B', 'C', 'D'};
 constexpr Control answerButton(char letter) { return option(4 + (letter - 'A')); }
 constexpr Control answerLabel(char letter) { return label(2 + (letter - 'A')); }
+constexpr bool isAnswerButton(Control control)
+{
+    return control.kind == ControlKind::Option && control.number >= answerButton('A').number &&
+           control.number <= answerButton('D').number;
+}
 
 // Question N is marked by the same marker on every level.
 constexpr Control marker(int number) { return label(5 + number); }

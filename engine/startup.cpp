@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/controls.h"
 #include "engine/test_engine.h"
 
@@ -27,7 +31,7 @@ void TestEngine::okClicked()
     window_.show(gradeButton);
     window_.disable(gradeButton);
     window_.show(stepButton);
-    window_.setCaption(stepButton, "начать");
+    window_.setCaption(stepButton, startCaption);
     window_.enable(levelFrame);
     for (Level level : allLevels)
         window_.enable(levelButton(level));

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "content/level.h"
@@ -12,11 +16,11 @@ class TestEngine {
 public:
     explicit TestEngine(Window &window) : window_(window) {}
 
-    void load();                      // Load of Form1: the title screen
-    void okClicked();                 // Command3 "Ok": the level choice
-    void levelClicked(Level level);   // Option1 to Option3
-    void answerStep();                // Command2 "начать" / "ввод"
-    void gradeClicked();              // Command1 "оценка"
+    void load();                      // the window's start: the title screen
+    void okClicked();                 // okButton: the level choice
+    void levelClicked(Level level);   // a levelButton
+    void answerStep();                // stepButton: the next question, or the end of the test
+    void gradeClicked();              // gradeButton
 
     TestSession &session() { return session_; }
     const TestSession &session() const { return session_; }

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader receives, read the way Orca reads it: over the real AT-SPI bus.
 
 Starts its own bare X server and a private D-Bus session, runs the program there with the

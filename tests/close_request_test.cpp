@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closes the program the way a window manager does. The program is started under its own bare X
 // server (Xvfb, which has no window manager) and, once its window is on screen, is sent the
 // WM_DELETE_WINDOW message of the WM_PROTOCOLS that the window announces: what a window manager

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The build's check of how long the question pictures' descriptions take to hear, run as the build
 // runs it, on texts laid out as picture_text writes them: a title line, then a description line.
 

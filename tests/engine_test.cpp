@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The handlers against the in-memory window: phases, resets, the answer step and the grades.
 
 #include "tests/support/fake_window.h"
+#include "tests/support/grade_bands.h"
 #include "tests/support/phase_check.h"
 
 #include "content/question_bank.h"
@@ -15,6 +20,7 @@
 using namespace physics;
 
 Q_DECLARE_METATYPE(physics::Level)
+Q_DECLARE_METATYPE(physics::Control)
 
 namespace {
 
@@ -34,7 +40,7 @@ struct Pupil {
         engine.okClicked();
         chooseLevel(level);
     }
-    // Selects the letter (none: leaves the answers as they are) and presses Command2.
+    // Selects the letter (none: leaves the answers as they are) and presses the step button.
     void press(char letter = 0)
     {
         if (letter)
@@ -42,35 +48,31 @@ struct Pupil {
         engine.answerStep();
     }
     // Presses 1 to 11 with the answers of `letters` (one per question, ' ' for no change).
-    void answerAll(const char *letters)
+    void answerAll(const std::string &letters)
     {
         press();
-        for (int n = 0; n < 10; ++n)
-            press(letters[n] == ' ' ? 0 : letters[n]);
+        for (char letter : letters)
+            press(letter == ' ' ? 0 : letter);
     }
-    std::string mismatches(Phase phase, int picture, int question = 0) const
+    std::string mismatches(Phase phase, Control picture, int question = 0) const
     {
-        return phaseMismatches(window, {phase, picture, question});
+        return phaseMismatches(window, {phase, picture.number, question});
     }
 };
 
-const char *keyOf(Level level)
+// The right letters of a level, question by question (question_bank_test holds them to the key).
+std::string keyOf(Level level)
 {
-    switch (level) {
-    case Level::Simple: return "BCBCADADBC";
-    case Level::Medium: return "ABDCABDCAB";
-    case Level::Hard: break;
-    }
-    return "DCABADBCAD";
+    std::string key;
+    for (int number = 1; number <= questionsPerLevel; ++number)
+        key += question(level, number)->correct;
+    return key;
 }
 
-int gradePictureOf(Level level, int score)
+// The grade picture of a whole test with the key.
+Control topGradeOf(Level level)
 {
-    if (level == Level::Simple)
-        return score >= 8 ? 36 : 35;
-    if (level == Level::Medium)
-        return score >= 8 ? 37 : score >= 5 ? 36 : 35;
-    return score >= 9 ? 38 : score >= 7 ? 37 : score >= 4 ? 36 : 35;
+    return gradePicture(expectedMark(level, questionsPerLevel));
 }
 
 void addLevelColumn()
@@ -83,23 +85,79 @@ void addLevelColumn()
 class EngineTest : public QObject {
     Q_OBJECT
 private slots:
+    // Each role names the control the window designs for it. With the order checked below, the
+    // first and last of each run pin down every picture and marker between them.
+    void eachRoleNamesItsDesignedControl_data()
+    {
+        QTest::addColumn<Control>("control");
+        QTest::addColumn<QString>("name");
+        const struct {
+            const char *role;
+            Control control;
+            const char *name;
+        } rows[] = {
+            {"grade button", gradeButton, "Command1"},
+            {"step button", stepButton, "Command2"},
+            {"Ok button", okButton, "Command3"},
+            {"level frame", levelFrame, "Frame1"},
+            {"question frame", questionFrame, "Frame2"},
+            {"answer frame", answerFrame, "Frame3"},
+            {"simple level button", levelButton(Level::Simple), "Option1"},
+            {"hard level button", levelButton(Level::Hard), "Option3"},
+            {"answer button A", answerButton('A'), "Option4"},
+            {"answer button D", answerButton('D'), "Option7"},
+            {"question label", questionLabel, "Label1"},
+            {"answer label A", answerLabel('A'), "Label2"},
+            {"answer label D", answerLabel('D'), "Label5"},
+            {"marker 1", marker(1), "Label6"},
+            {"marker 10", marker(questionsPerLevel), "Label15"},
+            {"contact line", contactLabel, "Label16"},
+            {"title picture", titlePicture, "Image1"},
+            {"simple level picture", levelPicture(Level::Simple), "Image2"},
+            {"hard level picture", levelPicture(Level::Hard), "Image4"},
+            {"simple question 1", questionPicture(Level::Simple, 1), "Image5"},
+            {"simple question 10", questionPicture(Level::Simple, questionsPerLevel), "Image14"},
+            {"medium question 1", questionPicture(Level::Medium, 1), "Image15"},
+            {"hard question 10", questionPicture(Level::Hard, questionsPerLevel), "Image34"},
+            {"grade 2", gradePicture(lowestMark), "Image35"},
+            {"grade 5", gradePicture(highestMark), "Image38"},
+            {"end of the test", endOfTestPicture, "Image39"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.role) << row.control << QString(row.name);
+    }
+    void eachRoleNamesItsDesignedControl()
+    {
+        QFETCH(Control, control);
+        QFETCH(QString, name);
+        QCOMPARE(QString::fromStdString(controlName(control)), name);
+    }
+
     // Question N of a level has its own picture, its level's Nth, and the marker of number N on
-    // every level; the end-of-test picture belongs to no question.
+    // every level; the end-of-test picture belongs to no question. The question pictures follow
+    // one another level by level, each above the one before, between the level and grade pictures.
     void everyQuestionHasItsPictureAndMarker()
     {
         std::set<Control> pictures;
+        std::set<Control> markers;
+        Control below = levelPicture(Level::Hard);
         for (Level level : allLevels) {
-            const int first = 5 + 10 * static_cast<int>(level);
             for (int number = 1; number <= questionsPerLevel; ++number) {
                 const Control picture = questionPicture(level, number);
-                QCOMPARE(picture, image(first + number - 1));
-                QCOMPARE(marker(number), label(5 + number));
+                QCOMPARE(picture.kind, ControlKind::Image);
+                QVERIFY(below < picture);
+                below = picture;
                 const auto place = questionShownBy(picture);
                 QVERIFY(place && place->level == level && place->number == number);
                 pictures.insert(picture);
+                markers.insert(marker(number));
             }
         }
+        QVERIFY(below < gradePicture(lowestMark));
         QCOMPARE(pictures.size(), std::size_t(30));
+        QCOMPARE(markers.size(), std::size_t(questionsPerLevel));
+        for (int number = 1; number < questionsPerLevel; ++number)
+            QVERIFY(marker(number) < marker(number + 1));
         QVERIFY(!pictures.count(endOfTestPicture));
         QVERIFY(!questionShownBy(endOfTestPicture) && !questionShownBy(levelPicture(Level::Hard)));
     }
@@ -111,21 +169,24 @@ private slots:
     {
         QTest::addColumn<int>("steps");  // how far along one medium test with the key
         QTest::addColumn<QList<int>>("pictures");
+        const auto medium = [](int number) { return questionPicture(Level::Medium, number).number; };
+        const int simpleTable = levelPicture(Level::Simple).number, mediumTable = levelPicture(Level::Medium).number,
+                  hardTable = levelPicture(Level::Hard).number;
         QTest::newRow("title screen") << 0 << QList<int>{};
-        QTest::newRow("level choice") << 1 << QList<int>{2, 3, 4};
-        QTest::newRow("ready to start") << 2 << QList<int>{2, 4, 15};
-        QTest::newRow("question 1") << 3 << QList<int>{16};
-        QTest::newRow("question 9") << 11 << QList<int>{24};
-        QTest::newRow("question 10") << 12 << QList<int>{39};
-        QTest::newRow("test finished, all right") << 13 << QList<int>{37};
-        QTest::newRow("grade shown") << 14 << QList<int>{1};
+        QTest::newRow("level choice") << 1 << QList<int>{simpleTable, mediumTable, hardTable};
+        QTest::newRow("ready to start") << 2 << QList<int>{simpleTable, hardTable, medium(1)};
+        QTest::newRow("question 1") << 3 << QList<int>{medium(2)};
+        QTest::newRow("question 9") << 11 << QList<int>{medium(10)};
+        QTest::newRow("question 10") << 12 << QList<int>{endOfTestPicture.number};
+        QTest::newRow("test finished, all right") << 13 << QList<int>{topGradeOf(Level::Medium).number};
+        QTest::newRow("grade shown") << 14 << QList<int>{titlePicture.number};
     }
     void theNextPressCanShow()
     {
         QFETCH(int, steps);
         QFETCH(QList<int>, pictures);
         Pupil pupil;
-        const char *key = keyOf(Level::Medium);
+        const std::string key = keyOf(Level::Medium);
         for (int step = 1; step <= steps; ++step) {
             if (step == 1)
                 pupil.engine.okClicked();
@@ -149,8 +210,8 @@ private slots:
     void loadGivesTheTitleScreen()
     {
         Pupil pupil;
-        QCOMPARE(pupil.mismatches(Phase::TitleScreen, 1), "");
-        for (int n = 2; n <= pictureCount; ++n)
+        QCOMPARE(pupil.mismatches(Phase::TitleScreen, titlePicture), "");
+        for (int n = titlePicture.number + 1; n <= pictureCount; ++n)
             QVERIFY(!pupil.window.visible(image(n)));
     }
 
@@ -159,7 +220,7 @@ private slots:
         Pupil pupil;
         pupil.engine.session() = {4, 5, 6, 7, 8, 9};
         pupil.engine.okClicked();
-        QCOMPARE(pupil.mismatches(Phase::LevelChoice, 1), "");
+        QCOMPARE(pupil.mismatches(Phase::LevelChoice, titlePicture), "");
         const TestSession &after = pupil.engine.session();
         QCOMPARE(after.simpleScore + after.mediumScore + after.hardScore, 0);
         QCOMPARE(after.simpleCounter, 4);  // counters are the level buttons' business
@@ -170,11 +231,11 @@ private slots:
         Pupil pupil;
         pupil.engine.okClicked();
         pupil.chooseLevel(Level::Medium);
-        QCOMPARE(pupil.mismatches(Phase::ReadyToStart, 3), "");
+        QCOMPARE(pupil.mismatches(Phase::ReadyToStart, levelPicture(Level::Medium)), "");
         pupil.engine.session() = {1, 2, 3, 4, 5, 6};
         pupil.chooseLevel(Level::Simple);
-        QCOMPARE(pupil.mismatches(Phase::ReadyToStart, 2), "");
-        QVERIFY(!pupil.window.visible(image(3)) && !pupil.window.visible(image(4)));
+        QCOMPARE(pupil.mismatches(Phase::ReadyToStart, levelPicture(Level::Simple)), "");
+        QVERIFY(!pupil.window.visible(levelPicture(Level::Medium)) && !pupil.window.visible(levelPicture(Level::Hard)));
         const TestSession &after = pupil.engine.session();
         QCOMPARE(after.simpleCounter + after.mediumCounter + after.hardCounter, 0);
         QCOMPARE(after.hardScore, 6);
@@ -185,10 +246,10 @@ private slots:
         Pupil pupil;
         pupil.startTest(Level::Simple);
         pupil.press();
-        QCOMPARE(pupil.mismatches(Phase::TestRunning, 5, 1), "");
+        QCOMPARE(pupil.mismatches(Phase::TestRunning, questionPicture(Level::Simple, 1), 1), "");
         QCOMPARE(pupil.engine.session().simpleCounter, 1);
-        QCOMPARE(pupil.window.caption(label(1)), "Одноименные заряды…");
-        QCOMPARE(pupil.window.caption(label(3)), "отталкиваются ");
+        QCOMPARE(pupil.window.caption(questionLabel), "Одноименные заряды…");
+        QCOMPARE(pupil.window.caption(answerLabel('B')), "отталкиваются ");
         QCOMPARE(pupil.window.verdict(1), Verdict::Unmarked);
         QCOMPARE(pupil.engine.session().simpleScore, 0);
     }
@@ -210,8 +271,8 @@ private slots:
         pupil.startTest(Level::Simple);
         pupil.press();
         pupil.press(letter);
-        QCOMPARE(pupil.mismatches(Phase::TestRunning, 6, 2), "");
-        QCOMPARE(pupil.window.caption(label(1)), std::string(question(Level::Simple, 2)->text));
+        QCOMPARE(pupil.mismatches(Phase::TestRunning, questionPicture(Level::Simple, 2), 2), "");
+        QCOMPARE(pupil.window.caption(questionLabel), std::string(question(Level::Simple, 2)->text));
         QCOMPARE(pupil.window.verdict(1), correct ? Verdict::Right : Verdict::Wrong);
         QCOMPARE(pupil.engine.session().simpleScore, correct ? 1 : 0);
     }
@@ -226,7 +287,7 @@ private slots:
         pupil.press();
         QCOMPARE(pupil.window.verdict(1), Verdict::Wrong);
         QCOMPARE(pupil.window.verdict(2), Verdict::Right);
-        QVERIFY(pupil.window.selected(option(6)));
+        QVERIFY(pupil.window.selected(answerButton('C')));
         QCOMPARE(pupil.engine.session().simpleScore, 1);
     }
 
@@ -237,11 +298,11 @@ private slots:
         pupil.press();
         for (char letter : {'A', 'C', 'D', 'A'})
             pupil.press(letter);
-        QCOMPARE(pupil.mismatches(Phase::TestRunning, 19, 5), "");
+        QCOMPARE(pupil.mismatches(Phase::TestRunning, questionPicture(Level::Medium, 5), 5), "");
         const Verdict expected[] = {Verdict::Right, Verdict::Wrong, Verdict::Right, Verdict::Wrong, Verdict::Unmarked};
         for (int n = 0; n < 5; ++n)
             QCOMPARE(pupil.window.verdict(1 + n), expected[n]);
-        QVERIFY(!pupil.window.visible(label(11)));
+        QVERIFY(!pupil.window.visible(marker(6)));
         QCOMPARE(pupil.engine.session().mediumScore, 2);
     }
 
@@ -250,8 +311,8 @@ private slots:
         Pupil pupil;
         pupil.startTest(Level::Hard);
         pupil.answerAll(keyOf(Level::Hard));
-        QCOMPARE(pupil.mismatches(Phase::TestFinished, 39), "");
-        QVERIFY(pupil.window.visible(image(34)));
+        QCOMPARE(pupil.mismatches(Phase::TestFinished, endOfTestPicture), "");
+        QVERIFY(pupil.window.visible(questionPicture(Level::Hard, questionsPerLevel)));
         QCOMPARE(pupil.window.verdict(10), Verdict::Right);
     }
 
@@ -272,7 +333,7 @@ private slots:
             QCOMPARE(pupil.window.verdict(number), Verdict::Right);
         QCOMPARE(scoreOf(pupil.engine.session(), level), 10);
         pupil.engine.gradeClicked();
-        QCOMPARE(pupil.mismatches(Phase::GradeShown, gradePictureOf(level, 10)), "");
+        QCOMPARE(pupil.mismatches(Phase::GradeShown, topGradeOf(level)), "");
     }
 
     void aWholeTestWithoutAnyAnswer_data() { aWholeTestWithTheKey_data(); }
@@ -286,7 +347,7 @@ private slots:
             QCOMPARE(pupil.window.verdict(number), Verdict::Wrong);
         QCOMPARE(scoreOf(pupil.engine.session(), level), 0);
         pupil.engine.gradeClicked();
-        QCOMPARE(pupil.mismatches(Phase::GradeShown, 35), "");
+        QCOMPARE(pupil.mismatches(Phase::GradeShown, gradePicture(lowestMark)), "");
     }
 
     void aCounterPastTheEndOnlyRunsThePreamble()
@@ -299,37 +360,29 @@ private slots:
         QCOMPARE(pupil.engine.session().simpleCounter, 12);
         QCOMPARE(pupil.engine.session().simpleScore, 10);
         QCOMPARE(pupil.window.verdict(10), Verdict::Right);
-        QVERIFY(!pupil.window.enabled(command(2)));  // only the preamble ran
-        QCOMPARE(pupil.window.caption(label(1)), "");
+        QVERIFY(!pupil.window.enabled(stepButton));  // only the preamble ran
+        QCOMPARE(pupil.window.caption(questionLabel), "");
     }
 
+    // The marks whose pictures are shown after a test: the two levels not taken show the lowest.
     void gradeBands_data()
     {
         addLevelColumn();
         QTest::addColumn<int>("score");
-        QTest::addColumn<QList<int>>("visible");
-        const struct {
-            Level level;
-            int score;
-            QList<int> visible;
-        } rows[] = {
-            {Level::Simple, 0, {35}},     {Level::Simple, 7, {35}},     {Level::Simple, 8, {35, 36}},
-            {Level::Simple, 10, {35, 36}}, {Level::Medium, 4, {35}},    {Level::Medium, 5, {35, 36}},
-            {Level::Medium, 7, {35, 36}}, {Level::Medium, 8, {35, 37}}, {Level::Medium, 10, {35, 37}},
-            {Level::Hard, 3, {35}},       {Level::Hard, 4, {35, 36}},   {Level::Hard, 6, {35, 36}},
-            {Level::Hard, 7, {35, 37}},   {Level::Hard, 8, {35, 37}},   {Level::Hard, 9, {35, 38}},
-            {Level::Hard, 10, {35, 38}},
-        };
+        QTest::addColumn<QList<int>>("marks");
+        // Both edges of every band.
         const char *names[] = {"simple", "medium", "hard"};
-        for (const auto &row : rows)
-            QTest::addRow("%s %d", names[static_cast<int>(row.level)], row.score)
-                << row.level << row.score << row.visible;
+        for (const ExpectedBand &band : expectedBands)
+            for (int score : {band.lowest, band.highest}) {
+                const QList<int> marks = band.mark == lowestMark ? QList<int>{lowestMark} : QList<int>{lowestMark, band.mark};
+                QTest::addRow("%s %d", names[static_cast<int>(band.level)], score) << band.level << score << marks;
+            }
     }
     void gradeBands()
     {
         QFETCH(Level, level);
         QFETCH(int, score);
-        QFETCH(QList<int>, visible);
+        QFETCH(QList<int>, marks);
         Pupil pupil;
         pupil.startTest(level);
         // A score of `score`: the first `score` answers right, the rest left blank or wrong.
@@ -337,15 +390,15 @@ private slots:
         std::string letters;
         for (int n = 0; n < 10; ++n)
             letters += n < score ? key[static_cast<std::size_t>(n)] : (key[static_cast<std::size_t>(n)] == 'A' ? 'B' : 'A');
-        pupil.answerAll(letters.c_str());
+        pupil.answerAll(letters);
         QCOMPARE(scoreOf(pupil.engine.session(), level), score);
         pupil.engine.gradeClicked();
         QList<int> shown;
-        for (int n = 35; n <= 38; ++n)
-            if (pupil.window.visible(image(n)))
-                shown << n;
-        QCOMPARE(shown, visible);
-        QCOMPARE(pupil.mismatches(Phase::GradeShown, visible.last()), "");
+        for (int mark = lowestMark; mark <= highestMark; ++mark)
+            if (pupil.window.visible(gradePicture(mark)))
+                shown << mark;
+        QCOMPARE(shown, marks);
+        QCOMPARE(pupil.mismatches(Phase::GradeShown, gradePicture(marks.last())), "");
     }
 
     void gradingResetsCountersAndOkStartsAFreshTest()
@@ -358,9 +411,9 @@ private slots:
         QCOMPARE(session.hardCounter, 0);
         QCOMPARE(session.hardScore, 10);  // kept until "Ok"
         pupil.engine.okClicked();
-        QCOMPARE(pupil.mismatches(Phase::LevelChoice, 1), "");
+        QCOMPARE(pupil.mismatches(Phase::LevelChoice, titlePicture), "");
         QCOMPARE(session.hardScore, 0);
-        QVERIFY(pupil.window.selected(option(3)));  // the previous level stays chosen
+        QVERIFY(pupil.window.selected(levelButton(Level::Hard)));  // the previous level stays chosen
         pupil.chooseLevel(Level::Simple);
         // The last letter (D) is still selected: the first simple answer keyed B is wrong.
         pupil.press();
@@ -368,7 +421,7 @@ private slots:
         QCOMPARE(pupil.window.verdict(1), Verdict::Wrong);
         QCOMPARE(session.simpleScore, 0);
         QCOMPARE(session.hardCounter, 0);
-        QCOMPARE(pupil.mismatches(Phase::TestRunning, 6, 2), "");
+        QCOMPARE(pupil.mismatches(Phase::TestRunning, questionPicture(Level::Simple, 2), 2), "");
     }
 
     // Only hardScore is a 16-bit number whose point is checked: a point at its limit fails and
@@ -405,7 +458,7 @@ private slots:
             pupil.press(right);
         QCOMPARE(scoreOf(session, level), overflows ? before : before + 1);
         QCOMPARE(pupil.window.verdict(1), Verdict::Right);
-        QCOMPARE(pupil.mismatches(Phase::TestRunning, questionPicture(level, 2).number, 2), "");
+        QCOMPARE(pupil.mismatches(Phase::TestRunning, questionPicture(level, 2), 2), "");
     }
 };
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 cmake_minimum_required(VERSION 3.25)
 # Installs the build into a scratch prefix and checks what a desktop will find there.
 #   cmake -DBUILD_DIR=… -DPREFIX=… -P install_test.cmake

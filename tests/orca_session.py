@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Orca itself, headless, listening to the program: what a blind pupil would hear.
 
 Everything runs inside a private D-Bus session (the caller starts this module's user under

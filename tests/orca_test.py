@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A whole medium test taken by keys alone, as a blind pupil takes it with Orca.
 
 Orca itself runs headless (tests/orca_session.py) and this checks, key by key, what it says: the

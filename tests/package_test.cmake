@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 cmake_minimum_required(VERSION 3.25)
 # Makes the Debian package from the build, unpacks it into a scratch root as dpkg would lay it out,
 # and checks what a classroom machine gets: the files where the desktop looks for them, the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The build's step that takes a picture's words for screen readers out of its SVG, run as the build
 // runs it on pictures made up for it: what it writes, and which words fail the build.
 

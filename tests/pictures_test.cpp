@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures compiled into the program: their format, sizes and edges, the icon, and what the
 // pupil sees in the picture area through a whole test.
 
+#include "tests/support/grade_bands.h"
 #include "tests/support/phase_check.h"
 #include "tests/support/real_window.h"
 
@@ -162,8 +167,8 @@ private slots:
     void everyPictureIsABaselineJpegOfItsSize_data()
     {
         QTest::addColumn<int>("picture");
-        for (int n = 1; n <= pictureCount; ++n)
-            QTest::addRow("Image%d", n) << n;
+        for (int n = titlePicture.number; n <= pictureCount; ++n)
+            QTest::newRow(controlName(image(n)).c_str()) << n;
     }
     void everyPictureIsABaselineJpegOfItsSize()
     {
@@ -246,34 +251,44 @@ private slots:
         RealWindow window;
         const auto decoded = [&window] {
             QList<int> pictures;
-            for (int n = 1; n <= pictureCount; ++n)
+            for (int n = titlePicture.number; n <= pictureCount; ++n)
                 if (static_cast<PictureView *>(window.widget(image(n)))->isDecoded())
                     pictures << n;
             return pictures;
         };
-        QCOMPARE(decoded(), QList<int>{1});
+        const auto numbers = [](std::initializer_list<Control> pictures) {
+            QList<int> listed;
+            for (Control picture : pictures)
+                listed << picture.number;
+            return listed;
+        };
+        const Control title = titlePicture, simpleTable = levelPicture(Level::Simple),
+                      mediumTable = levelPicture(Level::Medium), hardTable = levelPicture(Level::Hard);
+        const auto hard = [](int number) { return questionPicture(Level::Hard, number); };
+        QCOMPARE(decoded(), numbers({title}));
         const auto pressAndWait = [&window](Control control) {
             window.click(control);
             QTRY_VERIFY(window.form().picturesSettled());
         };
         pressAndWait(okButton);
-        QCOMPARE(decoded(), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(decoded(), numbers({title, simpleTable, mediumTable, hardTable}));
         pressAndWait(levelButton(Level::Hard));
-        QCOMPARE(decoded(), (QList<int>{2, 3, 4, 25}));
+        QCOMPARE(decoded(), numbers({simpleTable, mediumTable, hardTable, hard(1)}));
         pressAndWait(stepButton);
-        QCOMPARE(decoded(), (QList<int>{25, 26}));
-        for (int number = 1; number < 10; ++number) {
+        QCOMPARE(decoded(), numbers({hard(1), hard(2)}));
+        for (int number = 1; number < questionsPerLevel; ++number) {
             pressAndWait(answerButton(question(Level::Hard, number)->correct));
             pressAndWait(stepButton);
         }
-        QCOMPARE(decoded(), (QList<int>{34, 39}));
-        pressAndWait(answerButton(question(Level::Hard, 10)->correct));
+        QCOMPARE(decoded(), numbers({hard(questionsPerLevel), endOfTestPicture}));
+        pressAndWait(answerButton(question(Level::Hard, questionsPerLevel)->correct));
         pressAndWait(stepButton);
-        QCOMPARE(decoded(), (QList<int>{38, 39}));
+        const Control topGrade = gradePicture(expectedMark(Level::Hard, questionsPerLevel));
+        QCOMPARE(decoded(), numbers({topGrade, endOfTestPicture}));
         pressAndWait(gradeButton);
-        QCOMPARE(decoded(), (QList<int>{1, 38}));
+        QCOMPARE(decoded(), numbers({title, topGrade}));
         pressAndWait(okButton);
-        QCOMPARE(decoded(), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(decoded(), numbers({title, simpleTable, mediumTable, hardTable}));
     }
 
     // A JPEG once decoded leaves none of the pictures' pages in the program's memory, its own or
@@ -313,28 +328,31 @@ private slots:
     void thePupilSeesEachPictureInTurn()
     {
         RealWindow window;
-        const auto expectSeen = [&window](int picture) {
+        constexpr int rightAnswers = 7;
+        const auto expectSeen = [&window](Control picture) {
             window.form().repaint();
-            const double difference = differenceFromPicture(window, picture);
-            QVERIFY2(difference < 4, qPrintable(QString("Image%1 differs by %2").arg(picture).arg(difference)));
+            const double difference = differenceFromPicture(window, picture.number);
+            QVERIFY2(difference < 4, qPrintable(QString("%1 differs by %2")
+                                                    .arg(QString::fromStdString(controlName(picture)))
+                                                    .arg(difference)));
         };
-        expectSeen(1);
-        window.click(command(3));
-        window.click(option(3));
-        expectSeen(4);
-        window.click(command(2));
-        for (int number = 1; number <= 10; ++number) {
-            expectSeen(24 + number);
+        expectSeen(titlePicture);
+        window.click(okButton);
+        window.click(levelButton(Level::Hard));
+        expectSeen(levelPicture(Level::Hard));
+        window.click(stepButton);
+        for (int number = 1; number <= questionsPerLevel; ++number) {
+            expectSeen(questionPicture(Level::Hard, number));
             const char right = question(Level::Hard, number)->correct;
             const char wrong = char('A' + (right - 'A' + 1) % 4);
-            window.click(answerButton(number <= 7 ? right : wrong));
-            window.click(command(2));
+            window.click(answerButton(number <= rightAnswers ? right : wrong));
+            window.click(stepButton);
         }
-        expectSeen(39);
-        window.click(command(1));
-        expectSeen(37);  // seven right answers on the hard level earn a 4
-        window.click(command(3));
-        expectSeen(1);
+        expectSeen(endOfTestPicture);
+        window.click(gradeButton);
+        expectSeen(gradePicture(expectedMark(Level::Hard, rightAnswers)));
+        window.click(okButton);
+        expectSeen(titlePicture);
     }
 };
 

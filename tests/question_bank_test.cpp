@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shape of the question bank and the texts whose spaces print cannot show.
 
 #include "content/question_bank.h"
@@ -54,16 +58,23 @@ private slots:
         QCOMPARE(QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())), text);
     }
 
-    void ellipsesAreOneCharacter()
+    // A question that trails off ends in the one-character ellipsis, and no text or answer spells
+    // one with three dots.
+    void trailingQuestionsEndInOneEllipsisCharacter()
     {
-        int ending = 0;
+        const char *levelNames[] = {"simple", "medium", "hard"};
+        QStringList trailing;
         for (Level level : allLevels)
-            for (int number = 1; number <= 10; ++number) {
-                const std::string_view text = question(level, number)->text;
-                QVERIFY(text.find("...") == std::string_view::npos);
-                ending += text.ends_with("\u2026");
+            for (int number = 1; number <= questionsPerLevel; ++number) {
+                const Question *row = question(level, number);
+                QVERIFY(row->text.find("...") == std::string_view::npos);
+                for (std::string_view answer : row->answers)
+                    QVERIFY(answer.find("...") == std::string_view::npos);
+                if (row->text.ends_with("\u2026"))
+                    trailing << QStringLiteral("%1 %2").arg(levelNames[static_cast<int>(level)]).arg(number);
             }
-        QCOMPARE(ending, 9);
+        QCOMPARE(trailing, (QStringList{"simple 1", "simple 2", "simple 3", "simple 4", "simple 5", "simple 6",
+                                        "simple 10", "medium 9", "medium 10"}));
     }
 };
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a pupil who cannot see the pictures, or cannot use a mouse, meets in the real window:
 // the pictures and the news of each press as a screen reader is told of them through the
 // toolkit's accessibility interface, and whole tests taken with the keyboard alone.
@@ -41,14 +45,19 @@ QAccessibleInterface *accessibleOf(const RealWindow &window, int picture)
     return QAccessible::queryAccessibleInterface(window.widget(image(picture)));
 }
 
-// The pictures a screen reader is told are showing, as "ImageN" names.
+QString nameOf(int picture)
+{
+    return QString::fromStdString(controlName(image(picture)));
+}
+
+// The pictures a screen reader is told are showing, by the window's names.
 QStringList picturesShowing(const RealWindow &window)
 {
     QStringList showing;
-    for (int n = 1; n <= pictureCount; ++n) {
+    for (int n = titlePicture.number; n <= pictureCount; ++n) {
         const QAccessible::State state = accessibleOf(window, n)->state();
         if (!state.invisible && !state.offscreen)
-            showing << QStringLiteral("Image%1").arg(n);
+            showing << nameOf(n);
     }
     return showing;
 }
@@ -56,7 +65,7 @@ QStringList picturesShowing(const RealWindow &window)
 // Only the picture a sighted pupil sees is showing for a screen reader, named as the picture says.
 QString onlyTheSeenPictureShows(const RealWindow &window, const QString &name)
 {
-    const QString seen = QStringLiteral("Image%1").arg(window.pictureSeen());
+    const QString seen = nameOf(window.pictureSeen());
     const QStringList showing = picturesShowing(window);
     if (showing != QStringList{seen})
         return QStringLiteral("showing %1 where the pupil sees %2").arg(showing.join(','), seen);
@@ -66,9 +75,9 @@ QString onlyTheSeenPictureShows(const RealWindow &window, const QString &name)
     return {};
 }
 
-QString mismatches(const RealWindow &window, Phase phase, int picture, int question = 0)
+QString mismatches(const RealWindow &window, Phase phase, Control picture, int question = 0)
 {
-    return QString::fromStdString(phaseMismatches(window, {phase, picture, question}));
+    return QString::fromStdString(phaseMismatches(window, {phase, picture.number, question}));
 }
 
 // A keyboard user moves the focus with Tab (or Shift+Tab) until it is on the control, then presses
@@ -103,9 +112,9 @@ private slots:
     {
         RealWindow window;
         QSet<QString> descriptions;
-        for (int n = 1; n <= pictureCount; ++n) {
+        for (int n = titlePicture.number; n <= pictureCount; ++n) {
             QAccessibleInterface *picture = accessibleOf(window, n);
-            const QString which = QStringLiteral("Image%1").arg(n);
+            const QString which = nameOf(n);
             QVERIFY2(picture->role() == QAccessible::Graphic, qPrintable(which + " is not an image"));
             QVERIFY2(!picture->text(QAccessible::Name).isEmpty(), qPrintable(which + " has no name"));
             const QString description = picture->text(QAccessible::Description);
@@ -152,19 +161,19 @@ private slots:
         QFETCH(QString, mark);
         RealWindow window;
         QCOMPARE(onlyTheSeenPictureShows(window, "Заставка"), QString());
-        window.click(command(3));
+        window.click(okButton);
         window.click(levelButton(level));
         QCOMPARE(onlyTheSeenPictureShows(window, table), QString());
-        window.click(command(2));
+        window.click(stepButton);
         for (int number = 1; number <= 10; ++number) {
             QCOMPARE(onlyTheSeenPictureShows(window, QStringLiteral("Рисунок к вопросу %1").arg(number)), QString());
             window.click(answerButton(question(level, number)->correct));
-            window.click(command(2));
+            window.click(stepButton);
         }
         QCOMPARE(onlyTheSeenPictureShows(window, "Тест окончен"), QString());
-        window.click(command(1));
+        window.click(gradeButton);
         QCOMPARE(onlyTheSeenPictureShows(window, mark), QString());
-        window.click(command(3));
+        window.click(okButton);
         QCOMPARE(onlyTheSeenPictureShows(window, "Заставка"), QString());
     }
 
@@ -176,8 +185,8 @@ private slots:
         RealWindow window;
         window.form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window.form()));
-        QVERIFY(press(window, command(3)));
-        QCOMPARE(mismatches(window, Phase::LevelChoice, 1), QString());
+        QVERIFY(press(window, okButton));
+        QCOMPARE(mismatches(window, Phase::LevelChoice, titlePicture), QString());
         // "Ok" is gone: the focus goes on into the level choice, as Tab would take it.
         QCOMPARE(QApplication::focusWidget(), window.widget(levelButton(Level::Simple)));
 
@@ -186,12 +195,12 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), window.widget(levelButton(Level::Hard)));
-        QCOMPARE(mismatches(window, Phase::ReadyToStart, 4), QString());
+        QCOMPARE(mismatches(window, Phase::ReadyToStart, levelPicture(Level::Hard)), QString());
 
-        QVERIFY(press(window, command(2)));
+        QVERIFY(press(window, stepButton));
         for (int number = 1; number <= 10; ++number) {
             const char key = question(Level::Hard, number)->correct;
-            QCOMPARE(mismatches(window, Phase::TestRunning, questionPicture(Level::Hard, number).number, number),
+            QCOMPARE(mismatches(window, Phase::TestRunning, questionPicture(Level::Hard, number), number),
                      QString());
             if (number == 5) {
                 QVERIFY(press(window, answerButton(key), Qt::Key_Backtab));
@@ -199,9 +208,9 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + (key - 'A')));
                 QVERIFY(window.selected(answerButton(key)));
             }
-            QVERIFY(press(window, command(2)));
+            QVERIFY(press(window, stepButton));
         }
-        QCOMPARE(mismatches(window, Phase::TestFinished, 39), QString());
+        QCOMPARE(mismatches(window, Phase::TestFinished, endOfTestPicture), QString());
         QCOMPARE(scoreOf(window.form().engine().session(), Level::Hard), 10);
         // The step button is disabled and the answers with it: the focus is on "оценка".
         QCOMPARE(QApplication::focusWidget(), window.widget(gradeButton));
@@ -211,11 +220,11 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), lastKey == 'A' ? Qt::Key_2 : Qt::Key_1);
         QVERIFY(window.selected(answerButton(lastKey)));
 
-        QVERIFY(press(window, command(1)));
-        QCOMPARE(mismatches(window, Phase::GradeShown, 38), QString());
+        QVERIFY(press(window, gradeButton));
+        QCOMPARE(mismatches(window, Phase::GradeShown, gradePicture(highestMark)), QString());
         QCOMPARE(QApplication::focusWidget(), window.widget(okButton));
-        QVERIFY(press(window, command(3)));
-        QCOMPARE(mismatches(window, Phase::LevelChoice, 1), QString());
+        QVERIFY(press(window, okButton));
+        QCOMPARE(mismatches(window, Phase::LevelChoice, titlePicture), QString());
         QCOMPARE(QApplication::focusWidget(), window.widget(levelButton(Level::Simple)));
     }
 

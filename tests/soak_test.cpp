@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A pupil who clicks at random on the real window, tens of thousands of times, with everything the
 // phases promise checked after every click. The expected state comes from a small model of the
 // phase table driven only by which button was clicked, never from the engine.
@@ -5,6 +9,7 @@
 // SOAK_SEED replays a run (every run prints its seed, and a failure names it with the click that
 // broke); SOAK_EVENTS sets the number of clicks.
 
+#include "tests/support/grade_bands.h"
 #include "tests/support/phase_check.h"
 #include "tests/support/real_window.h"
 
@@ -34,30 +39,10 @@ namespace {
 
 // Every button a pupil can aim at. A click goes through RealWindow::click, so one on a hidden or
 // disabled button lands where it would for a pupil: on what lies under it, or nowhere.
-constexpr std::array<Control, 10> buttons{option(1), option(2), option(3), option(4), option(5),
-                                          option(6), option(7), command(1), command(2), command(3)};
-
-bool isLevelButton(Control control)
-{
-    return control.kind == ControlKind::Option && control.number <= 3;
-}
-
-bool isAnswerButton(Control control)
-{
-    return control.kind == ControlKind::Option && control.number >= 4;
-}
-
-// The grade bands, written out here rather than taken from the engine so that a wrong band there
-// shows up as a difference.
-int gradePicture(Level level, int score)
-{
-    switch (level) {
-    case Level::Simple: return score <= 7 ? 35 : 36;
-    case Level::Medium: return score <= 4 ? 35 : score <= 7 ? 36 : 37;
-    case Level::Hard: break;
-    }
-    return score <= 3 ? 35 : score <= 6 ? 36 : score <= 8 ? 37 : 38;
-}
+constexpr std::array<Control, 10> buttons{
+    levelButton(Level::Simple), levelButton(Level::Medium), levelButton(Level::Hard),
+    answerButton('A'), answerButton('B'), answerButton('C'), answerButton('D'),
+    gradeButton, stepButton, okButton};
 
 const char *levelName(Level level)
 {
@@ -73,28 +58,32 @@ public:
     {
         switch (phase_) {
         case Phase::TitleScreen:
-        case Phase::GradeShown: return control == command(3);
+        case Phase::GradeShown: return control == okButton;
         case Phase::LevelChoice: return isLevelButton(control);
-        case Phase::ReadyToStart: return isLevelButton(control) || control == command(2);
-        case Phase::TestRunning: return isAnswerButton(control) || control == command(2);
+        case Phase::ReadyToStart: return isLevelButton(control) || control == stepButton;
+        case Phase::TestRunning: return isAnswerButton(control) || control == stepButton;
         case Phase::TestFinished: break;
         }
-        return control == command(1);
+        return control == gradeButton;
     }
 
     void click(Control control)
     {
         if (!clickable(control))
             return;
-        if (control == command(3)) {
+        if (control == okButton) {
             phase_ = Phase::LevelChoice;
             score_ = 0;
         } else if (isLevelButton(control)) {
-            level_ = static_cast<Level>(control.number - 1);
+            for (Level level : allLevels)
+                if (control == levelButton(level))
+                    level_ = level;
             phase_ = Phase::ReadyToStart;
         } else if (isAnswerButton(control)) {
-            answer_ = static_cast<char>('A' + control.number - 4);
-        } else if (control == command(1)) {
+            for (char letter : answerLetters)
+                if (control == answerButton(letter))
+                    answer_ = letter;
+        } else if (control == gradeButton) {
             phase_ = Phase::GradeShown;
         } else if (phase_ == Phase::ReadyToStart) {
             tested_ = *level_;
@@ -123,13 +112,13 @@ public:
     {
         switch (phase_) {
         case Phase::TitleScreen:
-        case Phase::LevelChoice: return {phase_, 1};
+        case Phase::LevelChoice: return {phase_, titlePicture.number};
         case Phase::ReadyToStart: return {phase_, levelPicture(*level_).number};
         case Phase::TestRunning: return {phase_, questionPicture(tested_, onScreen_).number, onScreen_};
         case Phase::TestFinished: return {phase_, endOfTestPicture.number};
         case Phase::GradeShown: break;
         }
-        return {phase_, gradePicture(tested_, score_)};
+        return {phase_, gradePicture(expectedMark(tested_, score_)).number};
     }
 
     // Only the level under test counts its presses: press N shows question N, press 11 ends.
@@ -173,7 +162,7 @@ private:
 
 // Picks the next click. Mostly a button that takes a click, now and then any button at all. Each
 // test is taken with a knowledge drawn at random, so that every grade band is reached: a pupil who
-// knows the answer picks the right letter, and picks it before pressing "ввод" if another is set.
+// knows the answer picks the right letter, and picks it before pressing the step button if another is set.
 class RandomPupil {
 public:
     explicit RandomPupil(std::uint64_t seed) : random_(seed) {}
@@ -190,7 +179,7 @@ public:
                     usable.push_back(candidate);
             control = usable[below(usable.size())];
         }
-        if (model.phase() == Phase::TestRunning && (isAnswerButton(control) || control == command(2)) &&
+        if (model.phase() == Phase::TestRunning && (isAnswerButton(control) || control == stepButton) &&
             model.answer() != model.rightLetter() && below(100) < knowledge_)
             control = answerButton(model.rightLetter());
         return control;
@@ -251,7 +240,7 @@ std::string broken(RealWindow &window, const PhaseModel &model)
     for (Level level : allLevels)
         if (window.selected(levelButton(level)) != (model.level() == level))
             out << controlName(levelButton(level)) << (model.level() == level ? " should" : " should not") << " be selected\n";
-    for (char letter = 'A'; letter <= 'D'; ++letter)
+    for (char letter : answerLetters)
         if (window.selected(answerButton(letter)) != (model.answer() == letter))
             out << controlName(answerButton(letter)) << (model.answer() == letter ? " should" : " should not")
                 << " be selected\n";
@@ -354,7 +343,7 @@ private slots:
                 lastClicks.pop_front();
             ++phasesReached[model.phase()];
             if (model.phase() == Phase::GradeShown && before == Phase::TestFinished)
-                ++gradesSeen[{model.tested(), model.expected().picture - 33}];
+                ++gradesSeen[{model.tested(), expectedMark(model.tested(), model.score())}];
 
             std::string wrong = broken(window, model);
             if (wrong.empty() && (event % paintEvery == 0 || event == events))

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window on the offscreen platform: its designed controls, the title screen, the level
 // choice, stacking, colours as drawn, keyboard focus and closing.
 
@@ -13,6 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <optional>
+
 using namespace physics;
 
 Q_DECLARE_METATYPE(physics::Control)
@@ -24,20 +31,20 @@ void leadTo(RealWindow &window, Phase phase)
 {
     if (phase == Phase::TitleScreen)
         return;
-    window.click(command(3));
+    window.click(okButton);
     if (phase == Phase::LevelChoice)
         return;
-    window.click(option(3));
+    window.click(levelButton(Level::Hard));
     if (phase == Phase::ReadyToStart)
         return;
-    window.click(command(2));
+    window.click(stepButton);
     if (phase == Phase::TestRunning)
         return;
-    for (int press = 2; press <= 11; ++press)
-        window.click(command(2));
+    for (int press = 2; press <= questionsPerLevel + 1; ++press)
+        window.click(stepButton);
     if (phase == Phase::TestFinished)
         return;
-    window.click(command(1));
+    window.click(gradeButton);
 }
 
 bool near(const QColor &seen, Rgb expected)
@@ -46,9 +53,18 @@ bool near(const QColor &seen, Rgb expected)
            std::abs(seen.blue() - expected.blue) <= 2;
 }
 
-QString mismatches(const RealWindow &window, Phase phase, int picture)
+QString mismatches(const RealWindow &window, Phase phase, Control picture)
 {
-    return QString::fromStdString(phaseMismatches(window, {phase, picture}));
+    return QString::fromStdString(phaseMismatches(window, {phase, picture.number}));
+}
+
+bool anyPixel(const QImage &image, const std::function<bool(const QColor &)> &holds)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (holds(image.pixelColor(x, y)))
+                return true;
+    return false;
 }
 
 QString describe(const QColor &colour)
@@ -61,13 +77,14 @@ QString describe(const QColor &colour)
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void windowAsDesigned()
+    void theWindowHasItsTitleSizeAndControlsCentredOnTheScreen()
     {
         RealWindow window;
         Form1 &form = window.form();
         QCOMPARE(form.windowTitle(), "Электрические явления");
         QCOMPARE(form.size(), QSize(800, 539));
-        QCOMPARE(form.findChildren<QWidget *>(QRegularExpression("^(Frame|Option|Command|Label|Image)\\d+$")).size(), 68);
+        QCOMPARE(form.findChildren<QWidget *>(QRegularExpression("^(Frame|Option|Command|Label|Image)\\d+$")).size(),
+                 controlCount);
         const QRect screen = form.screen()->availableGeometry();
         // The offscreen screen is 800 px wide, so its 2 px window border may push the frame off by that.
         const QPoint offCentre = form.frameGeometry().center() - screen.center();
@@ -75,33 +92,43 @@ private slots:
     }
 
     // Rectangles in twips as the window is designed, converted at 15 twips per pixel.
-    void controlRectangles_data()
+    void eachControlHasItsDesignedPlaceAndFont_data()
     {
         QTest::addColumn<Control>("control");
-        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QString>("parent");  // the frame it lies in, or the window
         QTest::addColumn<QRect>("twips");
         QTest::addColumn<int>("fontPixels");
         const struct {
             Control control;
-            const char *parent;
+            std::optional<Control> frame;
             QRect twips;
             int fontPixels;
         } rows[] = {
-            {frame(1), "Form1", {240, 0, 4455, 975}, 16},       {frame(2), "Form1", {4920, 0, 6855, 1815}, 16},
-            {frame(3), "Form1", {4920, 1920, 6855, 5055}, 16},  {option(1), "Frame1", {120, 480, 1335, 375}, 13},
-            {option(3), "Frame1", {3000, 480, 1335, 375}, 13},  {option(4), "Frame3", {120, 600, 855, 615}, 24},
-            {option(7), "Frame3", {120, 3960, 855, 615}, 24},   {command(1), "Form1", {360, 6120, 2055, 615}, 20},
-            {command(2), "Form1", {2520, 6120, 2055, 615}, 20}, {command(3), "Form1", {1440, 6120, 2055, 615}, 20},
-            {label(1), "Frame2", {120, 360, 6615, 1335}, 24},   {label(2), "Frame3", {1080, 360, 5655, 1095}, 20},
-            {label(4), "Frame3", {1080, 2760, 5655, 975}, 20},  {label(5), "Frame3", {1080, 3840, 5655, 975}, 20},
-            {label(6), "Form1", {600, 7200, 1095, 375}, 16},    {label(15), "Form1", {10320, 7200, 1095, 375}, 16},
-            {label(16), "Form1", {3240, 7800, 4935, 375}, 0},   {image(1), "Form1", {240, 1320, 4455, 4455}, 0},
-            {image(39), "Form1", {240, 1320, 4455, 4455}, 0},
+            {levelFrame, std::nullopt, {240, 0, 4455, 975}, 16},
+            {questionFrame, std::nullopt, {4920, 0, 6855, 1815}, 16},
+            {answerFrame, std::nullopt, {4920, 1920, 6855, 5055}, 16},
+            {levelButton(Level::Simple), levelFrame, {120, 480, 1335, 375}, 13},
+            {levelButton(Level::Hard), levelFrame, {3000, 480, 1335, 375}, 13},
+            {answerButton('A'), answerFrame, {120, 600, 855, 615}, 24},
+            {answerButton('D'), answerFrame, {120, 3960, 855, 615}, 24},
+            {gradeButton, std::nullopt, {360, 6120, 2055, 615}, 20},
+            {stepButton, std::nullopt, {2520, 6120, 2055, 615}, 20},
+            {okButton, std::nullopt, {1440, 6120, 2055, 615}, 20},
+            {questionLabel, questionFrame, {120, 360, 6615, 1335}, 24},
+            {answerLabel('A'), answerFrame, {1080, 360, 5655, 1095}, 20},
+            {answerLabel('C'), answerFrame, {1080, 2760, 5655, 975}, 20},
+            {answerLabel('D'), answerFrame, {1080, 3840, 5655, 975}, 20},
+            {marker(1), std::nullopt, {600, 7200, 1095, 375}, 16},
+            {marker(questionsPerLevel), std::nullopt, {10320, 7200, 1095, 375}, 16},
+            {contactLabel, std::nullopt, {3240, 7800, 4935, 375}, 0},
+            {titlePicture, std::nullopt, {240, 1320, 4455, 4455}, 0},
+            {endOfTestPicture, std::nullopt, {240, 1320, 4455, 4455}, 0},
         };
         for (const auto &row : rows)
-            QTest::newRow(controlName(row.control).c_str()) << row.control << QString(row.parent) << row.twips << row.fontPixels;
+            QTest::newRow(controlName(row.control).c_str()) << row.control
+                << QString::fromStdString(row.frame ? controlName(*row.frame) : "Form1") << row.twips << row.fontPixels;
     }
-    void controlRectangles()
+    void eachControlHasItsDesignedPlaceAndFont()
     {
         QFETCH(Control, control);
         QFETCH(QString, parent);
@@ -117,100 +144,143 @@ private slots:
         }
     }
 
-    void edgesOfTheLayout()
+    void markersAbutTheContactLineOverhangsAndAnswerButtonsReadTheirLetters()
     {
         RealWindow window;
         // The contact line's lowest 6 px lie below the client area, which does not grow for it.
-        QCOMPARE(window.widget(label(16))->geometry().bottom() + 1 - window.form().height(), 6);
-        for (int n = 6; n < 15; ++n)
-            QCOMPARE(window.widget(label(n + 1))->x(), window.widget(label(n))->geometry().right());
-        const char *letters[] = {"A", "B", "C", "D"};
-        for (int n = 0; n < 4; ++n)
-            QCOMPARE(window.caption(option(4 + n)), letters[n]);
+        QCOMPARE(window.widget(contactLabel)->geometry().bottom() + 1 - window.form().height(), 6);
+        for (int number = 1; number < questionsPerLevel; ++number)
+            QCOMPARE(window.widget(marker(number + 1))->x(), window.widget(marker(number))->geometry().right());
+        for (char letter : answerLetters)
+            QCOMPARE(window.caption(answerButton(letter)), std::string(1, letter));
     }
 
     void onlyOkCanBeClickedOnTheTitleScreen()
     {
         RealWindow window;
-        QCOMPARE(mismatches(window, Phase::TitleScreen, 1), QString());
-        for (Control control : {option(1), option(2), option(3), option(4), option(7), command(1), command(2)})
+        QCOMPARE(mismatches(window, Phase::TitleScreen, titlePicture), QString());
+        for (Control control : {levelButton(Level::Simple), levelButton(Level::Medium), levelButton(Level::Hard),
+                                answerButton('A'), answerButton('D'), gradeButton, stepButton})
             window.click(control);
-        QCOMPARE(mismatches(window, Phase::TitleScreen, 1), QString());
-        for (int n = 1; n <= 7; ++n)
-            QVERIFY(!window.selected(option(n)));
+        QCOMPARE(mismatches(window, Phase::TitleScreen, titlePicture), QString());
+        for (Level level : allLevels)
+            QVERIFY(!window.selected(levelButton(level)));
+        for (char letter : answerLetters)
+            QVERIFY(!window.selected(answerButton(letter)));
     }
 
-    void okAndTheLevelButtons()
+    void okOpensTheLevelChoiceAndALevelButtonShowsOnlyItsTable()
     {
         RealWindow window;
-        window.click(command(3));
-        QCOMPARE(mismatches(window, Phase::LevelChoice, 1), QString());
-        window.click(option(2));
-        QCOMPARE(mismatches(window, Phase::ReadyToStart, 3), QString());
+        window.click(okButton);
+        QCOMPARE(mismatches(window, Phase::LevelChoice, titlePicture), QString());
+        window.click(levelButton(Level::Medium));
+        QCOMPARE(mismatches(window, Phase::ReadyToStart, levelPicture(Level::Medium)), QString());
         window.form().engine().session().mediumCounter = 4;
-        window.click(option(1));
-        QCOMPARE(mismatches(window, Phase::ReadyToStart, 2), QString());
-        QVERIFY(!window.visible(image(3)) && !window.visible(image(4)));
+        window.click(levelButton(Level::Simple));
+        QCOMPARE(mismatches(window, Phase::ReadyToStart, levelPicture(Level::Simple)), QString());
+        QVERIFY(!window.visible(levelPicture(Level::Medium)) && !window.visible(levelPicture(Level::Hard)));
         QCOMPARE(window.form().engine().session().mediumCounter, 0);
     }
 
     void higherPicturesCoverLowerOnes()
     {
         RealWindow window;
-        QCOMPARE(window.pictureSeen(), 1);
-        window.widget(image(2))->show();
-        window.widget(image(5))->show();
-        QCOMPARE(window.pictureSeen(), 5);
-        window.widget(image(5))->hide();
-        QCOMPARE(window.pictureSeen(), 2);
-        window.widget(image(39))->show();
-        window.widget(image(38))->show();
-        QCOMPARE(window.pictureSeen(), 39);
+        const Control table = levelPicture(Level::Simple), question = questionPicture(Level::Simple, 1);
+        QCOMPARE(window.pictureSeen(), titlePicture.number);
+        window.widget(table)->show();
+        window.widget(question)->show();
+        QCOMPARE(window.pictureSeen(), question.number);
+        window.widget(question)->hide();
+        QCOMPARE(window.pictureSeen(), table.number);
+        window.widget(endOfTestPicture)->show();
+        window.widget(gradePicture(highestMark))->show();
+        QCOMPARE(window.pictureSeen(), endOfTestPicture.number);
     }
 
-    // Colours as drawn: faces and boxes keep their back colour when disabled.
-    void coloursAsThePupilSeesThem()
+    // Every box is grey whether its frame is enabled or not: on the title screen all are disabled,
+    // in a test the answers are enabled and the level choice disabled.
+    void boxesAreGreyEnabledOrNot_data()
+    {
+        QTest::addColumn<Control>("box");
+        QTest::addColumn<Phase>("phase");
+        for (Phase phase : {Phase::TitleScreen, Phase::TestRunning})
+            for (Control box : {levelButton(Level::Simple), answerButton('A'), questionLabel, answerLabel('A')})
+                QTest::addRow("%s, %s", controlName(box).c_str(), phaseName(phase)) << box << phase;
+    }
+    void boxesAreGreyEnabledOrNot()
+    {
+        QFETCH(Control, box);
+        QFETCH(Phase, phase);
+        RealWindow window;
+        leadTo(window, phase);
+        const QColor seen = window.pixel(box, QPoint(2, 2));
+        QVERIFY2(near(seen, boxGrey), qPrintable(describe(seen)));
+    }
+
+    // A frame lies on the window's background, its caption drawn in its own colour along the top.
+    void aFrameShowsTheBackgroundAndItsCaptionColour()
     {
         RealWindow window;
-        const QPoint boxCorner(2, 2);
-        for (Control box : {option(1), option(4), label(1), label(2)}) {
-            const QColor seen = window.pixel(box, boxCorner);
-            QVERIFY2(near(seen, boxGrey), qPrintable(QString::fromStdString(controlName(box)) + " " + describe(seen)));
-        }
-        QVERIFY(near(window.pixel(frame(1), QPoint(150, 60)), windowBackground));
-        // The frame's caption is drawn in its red along the top edge.
-        const QImage top = window.widget(frame(1))->grab(QRect(0, 0, 200, 16)).toImage();
-        bool redCaption = false;
-        for (int y = 0; y < top.height(); ++y)
-            for (int x = 0; x < top.width(); ++x)
-                redCaption = redCaption || near(top.pixelColor(x, y), frameCaption);
-        QVERIFY(redCaption);
-        QCOMPARE(window.widget(label(16))->palette().color(QPalette::WindowText),
+        QVERIFY(near(window.pixel(levelFrame, QPoint(150, 60)), windowBackground));
+        const QImage top = window.widget(levelFrame)->grab(QRect(0, 0, 200, 16)).toImage();
+        QVERIFY(anyPixel(top, [](const QColor &pixel) { return near(pixel, frameCaption); }));
+    }
+
+    // A person's name followed by an e-mail address, whether the school set its own or not.
+    void theContactLineGivesANameAndAnAddress()
+    {
+        RealWindow window;
+        static const QRegularExpression nameThenAddress(QStringLiteral("^\\S.*\\S,? +\\S+@\\S+\\.\\S+$"));
+        const QString line = QString::fromStdString(window.caption(contactLabel));
+        QVERIFY2(nameThenAddress.match(line).hasMatch(), qPrintable(line));
+    }
+
+    void theContactLineIsInTheSystemHighlight()
+    {
+        RealWindow window;
+        QCOMPARE(window.widget(contactLabel)->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::Active, QPalette::Highlight));
-        window.click(command(3));
-        QVERIFY(!window.enabled(command(1)) && !window.enabled(command(2)));
-        const QPoint faceCorner(5, 5);
-        QVERIFY2(near(window.pixel(command(1), faceCorner), gradeButtonFace), qPrintable(describe(window.pixel(command(1), faceCorner))));
-        QVERIFY2(near(window.pixel(command(2), faceCorner), stepButtonFace), qPrintable(describe(window.pixel(command(2), faceCorner))));
-        // A disabled caption is grey, not the face colour and not black.
-        QWidget *start = window.widget(command(2));
-        QImage face = start->grab().toImage();
-        bool greyCaption = false;
-        for (int x = 0; x < face.width(); ++x) {
-            const QColor c = face.pixelColor(x, face.height() / 2);
-            greyCaption = greyCaption || (c.red() == c.green() && c.green() == c.blue() && c.red() > 90 && c.red() < 170);
-        }
-        QVERIFY(greyCaption);
-        window.click(option(1));
-        window.click(command(2));
-        const QColor marker = window.pixel(label(6), QPoint(3, 3));
-        QVERIFY2(near(marker, unmarkedLook.back), qPrintable(describe(marker)));
-        QImage number = window.widget(label(6))->grab().toImage();
-        bool white = false;
-        for (int y = 0; y < number.height(); ++y)
-            for (int x = 0; x < number.width(); ++x)
-                white = white || number.pixelColor(x, y) == Qt::white;
-        QVERIFY(white);
+    }
+
+    // A disabled push button keeps its face, as on the level choice before a level is chosen.
+    void aDisabledButtonKeepsItsFace_data()
+    {
+        QTest::addColumn<Control>("button");
+        QTest::addColumn<QColor>("face");
+        QTest::newRow("grade button") << gradeButton << toQColor(gradeButtonFace);
+        QTest::newRow("step button") << stepButton << toQColor(stepButtonFace);
+    }
+    void aDisabledButtonKeepsItsFace()
+    {
+        QFETCH(Control, button);
+        QFETCH(QColor, face);
+        RealWindow window;
+        leadTo(window, Phase::LevelChoice);
+        QVERIFY(!window.enabled(button));
+        const QColor seen = window.pixel(button, QPoint(5, 5));
+        QVERIFY2(near(seen, {face.red(), face.green(), face.blue()}), qPrintable(describe(seen)));
+    }
+
+    // A disabled caption is grey, not the face colour and not black.
+    void aDisabledCaptionIsGrey()
+    {
+        RealWindow window;
+        leadTo(window, Phase::LevelChoice);
+        QVERIFY(!window.enabled(stepButton));
+        const QImage face = window.widget(stepButton)->grab().toImage();
+        const QImage middleRow = face.copy(0, face.height() / 2, face.width(), 1);
+        QVERIFY(anyPixel(middleRow, [](const QColor &c) {
+            return c.red() == c.green() && c.green() == c.blue() && c.red() > 90 && c.red() < 170;
+        }));
+    }
+
+    void aMarkersNumberIsDrawnInItsOwnColour()
+    {
+        RealWindow window;
+        leadTo(window, Phase::TestRunning);
+        const QImage number = window.widget(marker(1))->grab().toImage();
+        QVERIFY(anyPixel(number, [](const QColor &pixel) { return pixel == toQColor(markerNumber); }));
     }
 
     // The verdict the engine reports is drawn in its colour, whatever the answer was.
@@ -239,15 +309,26 @@ private slots:
         QVERIFY2(near(seen, {colour.red(), colour.green(), colour.blue()}), qPrintable(describe(seen)));
     }
 
-    void tabOrder_data()
+    void tabMovesThroughTheUsableButtonsInOrder_data()
     {
         QTest::addColumn<Phase>("phase");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("level choice") << Phase::LevelChoice << QStringList{"Option1", "Option2", "Option3", "Option1"};
+        const auto names = [](std::initializer_list<Control> controls) {
+            QStringList listed;
+            for (Control control : controls)
+                listed << QString::fromStdString(controlName(control));
+            return listed;
+        };
+        QTest::newRow("level choice")
+            << Phase::LevelChoice
+            << names({levelButton(Level::Simple), levelButton(Level::Medium), levelButton(Level::Hard),
+                      levelButton(Level::Simple)});
         QTest::newRow("test running")
-            << Phase::TestRunning << QStringList{"Option4", "Option5", "Option6", "Option7", "Command2", "Option4"};
+            << Phase::TestRunning
+            << names({answerButton('A'), answerButton('B'), answerButton('C'), answerButton('D'), stepButton,
+                      answerButton('A')});
     }
-    void tabOrder()
+    void tabMovesThroughTheUsableButtonsInOrder()
     {
         QFETCH(Phase, phase);
         QFETCH(QStringList, order);

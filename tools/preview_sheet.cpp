@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture as the pupil sees it, stretched to 297 × 297, onto PNG sheets for review;
 // each question picture has its question and answers beside it, the keyed answer underlined.
 //

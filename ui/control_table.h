@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "engine/control.h"
@@ -28,7 +32,8 @@ struct ControlSettings {
     bool bordered = false;  // a thin line in the text colour, where neighbours would run together
 };
 
-// The 68 controls in the order the window creates them; a frame's children follow the frame.
+// Every control of the window, in the order the window creates them; a frame's children follow
+// the frame.
 const std::vector<ControlSettings> &controlTable();
 
 inline constexpr int clientWidth = 800;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "engine/test_engine.h"
@@ -12,7 +16,7 @@ namespace physics {
 
 class Announcer;
 
-// The one window of the program: its 68 designed controls, wired to the test engine.
+// The one window of the program: its designed controls, wired to the test engine.
 class Form1 : public QWidget {
     Q_OBJECT
 public:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QColor>
@@ -8,9 +12,7 @@ namespace physics {
 // the eye and to a screen reader. The engine says only what happened; this is where it is seen.
 
 struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
+    int red, green, blue;
     friend constexpr bool operator==(const Rgb &, const Rgb &) = default;
 };
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks, at build time, how long a blind pupil listens to the question pictures. A screen reader
 // speaks about fourteen characters a second; the pupil should hear a question's picture in half a
 // minute on average and never wait more than a minute for one. A description over either limit

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns the window icon, drawn pixel by pixel in XPM, into the PNG that desktop icon themes want.
 //
 //   icon_png INPUT.xpm OUTPUT.png

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bakes one rendered picture into the baseline JPEG the program embeds, drawing the picture's
 // two-pixel bevelled edge on the way.
 //

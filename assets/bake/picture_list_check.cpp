@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks, at build time, the list of pictures the build renders against the window's numbering of
 // its pictures: every view from 1 to the last has exactly one source, and each source is the one
 // its role names (the title, a level's grade table, question N of a level, a mark, the end).

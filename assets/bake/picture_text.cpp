@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Takes the title and the description that a picture's SVG source carries for screen readers and
 // writes them, one to a line, to the text file that the program embeds beside the picture. So
 // the words a blind pupil hears live in the same file as the drawing and cannot drift from it.

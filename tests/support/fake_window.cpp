@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/support/fake_window.h"
 
 #include "engine/controls.h"
@@ -7,8 +11,8 @@ namespace physics {
 FakeWindow::State &FakeWindow::state(Control control)
 {
     auto [it, added] = states_.try_emplace(control);
-    if (added && control == command(2))
-        it->second.caption = "начать";
+    if (added && control == stepButton)
+        it->second.caption = startCaption;
     return it->second;
 }
 
@@ -19,19 +23,21 @@ FakeWindow::State FakeWindow::stateOf(Control control) const
 
 void FakeWindow::select(Control button)
 {
-    const bool levelGroup = button.number <= 3;
-    for (int n = levelGroup ? 1 : 4; n <= (levelGroup ? 3 : 7); ++n)
-        state(option(n)).selected = false;
+    if (isLevelButton(button))
+        for (Level level : allLevels)
+            state(levelButton(level)).selected = false;
+    else
+        for (char letter : answerLetters)
+            state(answerButton(letter)).selected = false;
     state(button).selected = true;
 }
 
 bool FakeWindow::enabled(Control control) const
 {
-    if (control.kind == ControlKind::Option) {
-        const Control container = frame(control.number <= 3 ? 1 : 3);
-        if (!stateOf(container).enabled)
-            return false;
-    }
+    if (isLevelButton(control) && !stateOf(levelFrame).enabled)
+        return false;
+    if (isAnswerButton(control) && !stateOf(answerFrame).enabled)
+        return false;
     return stateOf(control).enabled;
 }
 
@@ -43,7 +49,7 @@ Verdict FakeWindow::verdict(int question) const
 
 int FakeWindow::pictureSeen() const
 {
-    for (int n = pictureCount; n >= 1; --n)
+    for (int n = pictureCount; n >= titlePicture.number; --n)
         if (stateOf(image(n)).visible)
             return n;
     return 0;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "tests/support/window_view.h"
@@ -9,7 +13,8 @@
 namespace physics {
 
 // The window as the engine sees it, kept in memory, starting as the window designs it: every
-// control visible and enabled, no radio button selected, "начать" on Command2, no marker marked.
+// control visible and enabled, no radio button selected, the step button's first caption,
+// no marker marked.
 class FakeWindow : public Window, public WindowReading, public WindowView {
 public:
     void setCaption(Control control, std::string_view text) override { state(control).caption = text; }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/support/phase_check.h"
 
 #include "content/question_bank.h"
@@ -16,7 +20,7 @@ struct Row {
     Shown ok;
     Shown grade;
     Shown start;
-    const char *startCaption;
+    const char *stepCaption;
     bool levelChoiceEnabled;
     bool answersEnabled;
 };
@@ -26,19 +30,19 @@ Row rowOf(Phase phase)
 {
     switch (phase) {
     case Phase::TitleScreen:
-        return {Shown::ShownEnabled, Shown::HiddenDisabled, Shown::HiddenDisabled, "начать", false, false};
+        return {Shown::ShownEnabled, Shown::HiddenDisabled, Shown::HiddenDisabled, startCaption, false, false};
     case Phase::LevelChoice:
-        return {Shown::Hidden, Shown::ShownDisabled, Shown::ShownDisabled, "начать", true, false};
+        return {Shown::Hidden, Shown::ShownDisabled, Shown::ShownDisabled, startCaption, true, false};
     case Phase::ReadyToStart:
-        return {Shown::Hidden, Shown::ShownDisabled, Shown::ShownEnabled, "начать", true, false};
+        return {Shown::Hidden, Shown::ShownDisabled, Shown::ShownEnabled, startCaption, true, false};
     case Phase::TestRunning:
-        return {Shown::Hidden, Shown::ShownDisabled, Shown::ShownEnabled, "ввод", false, true};
+        return {Shown::Hidden, Shown::ShownDisabled, Shown::ShownEnabled, enterCaption, false, true};
     case Phase::TestFinished:
-        return {Shown::Hidden, Shown::ShownEnabled, Shown::ShownDisabled, "ввод", false, false};
+        return {Shown::Hidden, Shown::ShownEnabled, Shown::ShownDisabled, enterCaption, false, false};
     case Phase::GradeShown:
         break;
     }
-    return {Shown::ShownEnabled, Shown::Hidden, Shown::Hidden, "ввод", false, false};
+    return {Shown::ShownEnabled, Shown::Hidden, Shown::Hidden, enterCaption, false, false};
 }
 
 class Report {
@@ -116,11 +120,12 @@ const Question *questionOnScreen(const ExpectedPhase &expected)
 // every other phase: empty as designed, and emptied again by the end of every test.
 void expectQuestionLabels(Report &report, const WindowView &window, const ExpectedPhase &expected)
 {
-    std::string wanted[5];
+    const Control labels[] = {questionLabel, answerLabel('A'), answerLabel('B'), answerLabel('C'), answerLabel('D')};
+    std::string wanted[std::size(labels)];
     if (expected.phase == Phase::TestRunning) {
         const Question *row = questionOnScreen(expected);
         if (!row) {
-            report.expect(false, "Image" + std::to_string(expected.picture) + " is not the picture of question " +
+            report.expect(false, controlName(image(expected.picture)) + " is not the picture of question " +
                                      std::to_string(expected.question));
             return;
         }
@@ -128,17 +133,16 @@ void expectQuestionLabels(Report &report, const WindowView &window, const Expect
         for (int n = 0; n < 4; ++n)
             wanted[n + 1] = row->answers[static_cast<std::size_t>(n)];
     }
-    for (int n = 1; n <= 5; ++n) {
-        const std::string seen = window.caption(label(n));
-        report.expect(seen == wanted[n - 1], controlName(label(n)) + " should read \"" + wanted[n - 1] + "\", reads \"" +
-                                                 seen + "\"");
+    for (std::size_t n = 0; n < std::size(labels); ++n) {
+        const std::string seen = window.caption(labels[n]);
+        report.expect(seen == wanted[n], controlName(labels[n]) + " should read \"" + wanted[n] + "\", reads \"" + seen + "\"");
     }
 }
 
 std::set<int> visiblePictures(const WindowView &window)
 {
     std::set<int> shown;
-    for (int n = 1; n <= pictureCount; ++n)
+    for (int n = titlePicture.number; n <= pictureCount; ++n)
         if (window.visible(image(n)))
             shown.insert(n);
     return shown;
@@ -157,7 +161,7 @@ void addTestPictures(std::set<int> &pictures, Level level, int last)
 void expectPictures(Report &report, const WindowView &window, const ExpectedPhase &expected)
 {
     const std::set<int> shown = visiblePictures(window);
-    std::set<int> wanted{1};
+    std::set<int> wanted{titlePicture.number};
     switch (expected.phase) {
     case Phase::TitleScreen:
     case Phase::LevelChoice:
@@ -182,13 +186,13 @@ void expectPictures(Report &report, const WindowView &window, const ExpectedPhas
         break;
     }
     case Phase::GradeShown:
-        wanted.insert(35);
+        wanted.insert(gradePicture(lowestMark).number);
         wanted.insert(expected.picture);
         break;
     }
-    for (int n = 1; n <= pictureCount; ++n)
+    for (int n = titlePicture.number; n <= pictureCount; ++n)
         if (shown.contains(n) != wanted.contains(n))
-            report.expect(false, "Image" + std::to_string(n) + (wanted.contains(n) ? " should be shown" : " should be hidden"));
+            report.expect(false, controlName(image(n)) + (wanted.contains(n) ? " should be shown" : " should be hidden"));
 }
 
 } // namespace
@@ -204,25 +208,30 @@ std::string phaseMismatches(const WindowView &window, const ExpectedPhase &expec
 {
     Report report;
     const Row row = rowOf(expected.phase);
-    expectShown(report, window, command(3), row.ok);
-    expectShown(report, window, command(1), row.grade);
-    expectShown(report, window, command(2), row.start);
-    report.expect(window.caption(command(2)) == row.startCaption,
-                  "Command2 should read " + std::string(row.startCaption) + ", reads " + window.caption(command(2)));
-    for (Control control : {frame(1), option(1), option(2), option(3)})
-        report.expect(window.enabled(control) == row.levelChoiceEnabled,
-                      controlName(control) + (row.levelChoiceEnabled ? " should be enabled" : " should be disabled"));
-    for (Control control : {frame(2), frame(3), option(4), option(5), option(6), option(7)})
-        report.expect(window.enabled(control) == row.answersEnabled,
-                      controlName(control) + (row.answersEnabled ? " should be enabled" : " should be disabled"));
+    expectShown(report, window, okButton, row.ok);
+    expectShown(report, window, gradeButton, row.grade);
+    expectShown(report, window, stepButton, row.start);
+    report.expect(window.caption(stepButton) == row.stepCaption,
+                  controlName(stepButton) + " should read " + row.stepCaption + ", reads " + window.caption(stepButton));
+    const auto expectEnabled = [&](Control control, bool enabled) {
+        report.expect(window.enabled(control) == enabled,
+                      controlName(control) + (enabled ? " should be enabled" : " should be disabled"));
+    };
+    expectEnabled(levelFrame, row.levelChoiceEnabled);
+    for (Level level : allLevels)
+        expectEnabled(levelButton(level), row.levelChoiceEnabled);
+    expectEnabled(questionFrame, row.answersEnabled);
+    expectEnabled(answerFrame, row.answersEnabled);
+    for (char letter : answerLetters)
+        expectEnabled(answerButton(letter), row.answersEnabled);
     expectMarkers(report, window, expected);
     expectQuestionLabels(report, window, expected);
     // The contact line never changes.
-    report.expect(window.visible(label(16)), "Label16 should be shown");
+    report.expect(window.visible(contactLabel), controlName(contactLabel) + " should be shown");
     expectPictures(report, window, expected);
     report.expect(window.pictureSeen() == expected.picture,
-                  "the pupil should see Image" + std::to_string(expected.picture) + ", sees Image" +
-                      std::to_string(window.pictureSeen()));
+                  "the pupil should see " + controlName(image(expected.picture)) + ", sees " +
+                      controlName(image(window.pictureSeen())));
     return report.text();
 }
 

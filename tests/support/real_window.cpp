@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/support/real_window.h"
 
 #include "pupil/press.h"
@@ -65,9 +69,11 @@ bool RealWindow::selected(Control control) const
 
 int RealWindow::pictureSeen() const
 {
-    const QWidget *hit = form_->childAt(form_->control(image(1))->geometry().center());
-    const QString name = hit ? hit->objectName() : QString();
-    return name.startsWith(QLatin1String("Image")) ? name.mid(5).toInt() : 0;
+    const QWidget *hit = form_->childAt(widget(titlePicture)->geometry().center());
+    for (int n = titlePicture.number; n <= pictureCount; ++n)
+        if (hit == widget(image(n)))
+            return n;
+    return 0;
 }
 
 QColor RealWindow::pixel(Control control, QPoint at) const
