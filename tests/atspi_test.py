@@ -94,15 +94,17 @@ def walk(node):
             yield from walk(child)
 
 
+# Roles are compared by their AT-SPI values: the words printed for a role differ between releases
+# of at-spi ("push button" became "button"), the role a screen reader acts on does not.
 def by_name(nodes, role, name):
     for node in nodes:
-        if node.getRoleName() == role and node.name == name:
+        if node.getRole() == role and node.name == name:
             return node
     fail(f"no {role} named {name!r}; the tree has: " +
          ", ".join(sorted({f'{n.getRoleName()}:{n.name}' for n in nodes})))
 
 
-def press(pyatspi, application, role, name):
+def press(application, role, name):
     node = by_name(list(walk(application)), role, name)
     action = node.queryAction()
     for index in range(action.nActions):
@@ -117,11 +119,11 @@ def press(pyatspi, application, role, name):
 def check(pyatspi, app):
     application = find_application(pyatspi, app)
     time.sleep(1)
-    press(pyatspi, application, "push button", "Ok")
-    press(pyatspi, application, "radio button", "простой")
-    press(pyatspi, application, "push button", "начать")
+    press(application, pyatspi.ROLE_PUSH_BUTTON, "Ok")
+    press(application, pyatspi.ROLE_RADIO_BUTTON, "простой")
+    press(application, pyatspi.ROLE_PUSH_BUTTON, "начать")
 
-    images = [node for node in walk(application) if node.getRoleName() == "image"]
+    images = [node for node in walk(application) if node.getRole() == pyatspi.ROLE_IMAGE]
     if len(images) != 39:
         fail(f"{len(images)} images in the tree, not 39")
     showing = [node for node in images if node.getState().contains(pyatspi.STATE_SHOWING)]
@@ -130,7 +132,7 @@ def check(pyatspi, app):
         fail("showing: " + ", ".join(node.name for node in showing))
     if len(showing[0].description) < 20:
         fail(f"question 1's picture is described as {showing[0].description!r}")
-    title = by_name(images, "image", "Заставка")
+    title = by_name(images, pyatspi.ROLE_IMAGE, "Заставка")
     if title.getState().contains(pyatspi.STATE_SHOWING):
         fail("the title picture under question 1 is reported as showing")
     print("PASSED: question 1 of the simple level reads as one image with its description")

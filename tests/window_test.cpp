@@ -334,7 +334,7 @@ private slots:
         QFETCH(QStringList, order);
         RealWindow window;
         leadTo(window, phase);
-        QApplication::setActiveWindow(&window.form());
+        window.form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window.form()));
         window.form().findChild<QWidget *>(order.first())->setFocus(Qt::TabFocusReason);
         QStringList seen{QApplication::focusWidget()->objectName()};
