@@ -47,6 +47,8 @@ endforeach()
 # is resolved as dpkg resolves it, against the installed packages' names and what they provide, and
 # not read as text: Debian 13 renamed libqt6core6 to libqt6core6t64, which provides the old name,
 # and a package made on Debian 12 installs there through that.
+# Sets `satisfied`: whether the installed PACKAGE meets RELATION (alternatives parted by |) by its own
+# name and version or by a name it provides.
 function(satisfies relation package)
     execute_process(COMMAND dpkg-query -W "-f=\${Package} \${Version},\${Provides}" ${package}
                     OUTPUT_VARIABLE offered)
