@@ -23,6 +23,8 @@ import re
 import subprocess
 import sys
 
+# The session module is imported from the source tree, which keeps no compiled copy of it.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_session import SKIP, OrcaSession, Skip  # noqa: E402
 
