@@ -5,6 +5,7 @@
 #include "ui/announcer.h"
 
 #include <QAccessible>
+#include <QMetaMethod>
 
 namespace physics {
 
@@ -24,6 +25,11 @@ void Announcer::say(const QString &sentence)
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     emit said(sentence);
+}
+
+bool Announcer::isHeard() const
+{
+    return QAccessible::isActive() || isSignalConnected(QMetaMethod::fromSignal(&Announcer::said));
 }
 
 } // namespace physics

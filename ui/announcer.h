@@ -17,6 +17,9 @@ public:
     explicit Announcer(QWidget *parent);
 
     void say(const QString &sentence);
+    // Someone listens: a screen reader, or whoever is connected to `said`. Words that nobody
+    // hears need not be put together, which a press would otherwise pay for.
+    bool isHeard() const;
 
 signals:
     // Each sentence as it is handed on.

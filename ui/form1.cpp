@@ -24,6 +24,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <optional>
+
 namespace physics {
 namespace {
 
@@ -178,13 +180,16 @@ void Form1::connectHandlers()
 void Form1::handlePress(Control pressed, const std::function<void()> &handler)
 {
     const bool hadFocus = control(pressed)->hasFocus() && !std::exchange(pressedByMouse_, false);
-    const PressNews news(controls_);
+    std::optional<PressNews> news;
+    if (announcer_->isHeard())
+        news.emplace(controls_);
     focusHeld_ = hadFocus;
     handler();
     focusHeld_ = false;
     if (hadFocus && !controls_.isUsable(pressed))
         moveFocusOnFrom(pressed);
-    announcer_->say(news.sinceThen());
+    if (news)
+        announcer_->say(news->sinceThen());
 }
 
 // While a handler disables or hides the focused button, the toolkit would pass the focus on at
