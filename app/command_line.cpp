@@ -21,6 +21,9 @@ namespace physics {
 namespace {
 
 constexpr const char *program = "electrical-phenomena";
+// For the tests that hold a build for another system to this one's window: not for pupils, so
+// left out of the help.
+constexpr const char *layoutOption = "--print-layout";
 
 constexpr const char *help =
     "Использование: electrical-phenomena [--help | --version]\n"
@@ -79,6 +82,15 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
 
 }  // namespace
 
+bool printsLayout(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], layoutOption) == 0)
+            return true;
+    }
+    return false;
+}
+
 std::optional<int> answerWithoutWindow(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -91,10 +103,12 @@ std::optional<int> answerWithoutWindow(int argc, char **argv)
             return 0;
         }
     }
+#ifndef Q_OS_WIN  // a Windows program always has its desktop
     if (!platformChosen(argc, argv) && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
         refuse("а переменная DISPLAY не задана");
         return 1;
     }
+#endif
     return std::nullopt;
 }
 

@@ -12,6 +12,8 @@ namespace physics {
 // all before the toolkit is started: without a display the toolkit aborts with a core dump, which
 // tells an administrator at a terminal nothing. Returns the exit status when the program is done.
 std::optional<int> answerWithoutWindow(int argc, char **argv);
+// The window is to print where its controls lie once shown, and close.
+bool printsLayout(int argc, char **argv);
 
 // Turns the toolkit's fatal failure to open its display into the same one-line refusal. Call
 // before the application object is created, and `startupDone` once it exists.

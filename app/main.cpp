@@ -3,9 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/command_line.h"
+#include "app/layout_print.h"
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -17,5 +19,11 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     physics::Form1 window;
     window.show();
+    if (physics::printsLayout(argc, argv)) {
+        QTimer::singleShot(0, &window, [&window] {
+            physics::printLayout(window);
+            QApplication::quit();
+        });
+    }
     return app.exec();
 }

@@ -1,0 +1,76 @@
+; SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+;
+; SPDX-License-Identifier: GPL-3.0-or-later
+
+; The installer for a classroom: the portable folder under Program Files, a Start-menu entry for
+; every user of the machine, and an uninstaller in the list of programs. "/S" installs and
+; uninstalls without a question, for an administrator who installs on thirty machines.
+;
+; makensis -DVERSION=1.0 -DGENERATED=<folder> -DOUTFILE=<setup.exe> installer.nsi
+; GENERATED holds the icon and the lists files.nsh and removed.nsh of the portable folder (made by
+; scripts/windows), so that the uninstaller removes what it installed and nothing else.
+
+Unicode true
+!include "MUI2.nsh"
+!include "x64.nsh"
+
+!define PRODUCT "Электрические явления"
+!define PROGRAM "electrical-phenomena.exe"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\electrical-phenomena"
+
+Name "${PRODUCT}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\${PRODUCT}"
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+VIProductVersion "${VERSION}.0.0"
+VIAddVersionKey /LANG=1049 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=1049 "FileDescription" "Установка теста «${PRODUCT}»"
+VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1049 "LegalCopyright" "GNU GPL 3 или более поздняя версия"
+
+!define MUI_ICON "${GENERATED}/electrical-phenomena.ico"
+!define MUI_UNICON "${GENERATED}/electrical-phenomena.ico"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Russian"
+
+Function .onInit
+    ${IfNot} ${RunningX64}
+        MessageBox MB_ICONSTOP "Программе нужна 64-разрядная Windows 10 или 11." /SD IDOK
+        Abort
+    ${EndIf}
+    SetRegView 64
+FunctionEnd
+
+Function un.onInit
+    SetRegView 64
+FunctionEnd
+
+Section
+    SetShellVarContext all
+    !include "${GENERATED}/files.nsh"
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "The Electrical Phenomena authors"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+    SetShellVarContext all
+    Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+    !include "${GENERATED}/removed.nsh"
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

@@ -1,0 +1,331 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Windows build as a pupil and a school's administrator meet it, run under Wine on a private
+// X server with a throw-away Wine prefix: the portable folder unpacked to a path with Cyrillic
+// letters and spaces, its window laid out as the Linux one, one whole test of each level taken by
+// mouse clicks with every marker and the mark read off the screen, and the installer installing
+// and uninstalling without a question.
+//
+// scripts/windows runs it with WINDOWS_ZIP and WINDOWS_SETUP set. Screenshots of the two windows
+// side by side are left in WINE_TEST_SHOTS where that is set.
+
+#include "content/question_bank.h"
+#include "engine/controls.h"
+#include "tests/support/grade_bands.h"
+#include "ui/looks.h"
+#include "tests/windows/wine_desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTest>
+
+#include <map>
+#include <optional>
+
+using namespace physics;
+
+namespace {
+
+QString required(const char *variable)
+{
+    const QString value = qEnvironmentVariable(variable);
+    if (value.isEmpty())
+        qFatal("%s is not set: run this test from scripts/windows", variable);
+    return value;
+}
+
+// Lines "Name x y width height", as the program's --print-layout writes them.
+std::map<QString, QRect> parseLayout(const QString &printed)
+{
+    std::map<QString, QRect> layout;
+    for (const QString &line : printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.trimmed().split(QLatin1Char(' '));
+        if (fields.size() == 5)
+            layout[fields[0]] = QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt());
+    }
+    return layout;
+}
+
+QString nameOf(Control control) { return QString::fromStdString(controlName(control)); }
+
+// The colour that covers most of a region: a marker's back colour around its number.
+QRgb commonestColour(const QImage &image, QRect region)
+{
+    std::map<QRgb, int> counts;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    return std::max_element(counts.begin(), counts.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
+}
+
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32).scaled(left.size());
+    double sum = 0;
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y), q = right.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * left.width() * left.height());
+}
+
+// How a pupil answers: the right letter, a wrong one, or nothing at all (possible only at the
+// first question, as a choice stays selected from one question to the next).
+enum class Answer { Right, Wrong, None };
+
+struct PupilRun {
+    Level level;
+    std::vector<Answer> answers;  // questions 1 to 10
+};
+
+int scoreOf(const PupilRun &run)
+{
+    return int(std::count(run.answers.begin(), run.answers.end(), Answer::Right));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PupilRun)
+
+class WineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void theWindowIsLaidOutAsOnLinux();
+    void aWholeTestByMouse_data();
+    void aWholeTestByMouse();
+    void theInstallerInstallsAndRemovesItselfSilently();
+
+private:
+    QString portableProgram() const { return desktop_->windowsPath(portableFolder_) + QStringLiteral("\\electrical-phenomena.exe"); }
+    QImage linuxWindowShot();
+
+    std::optional<WineDesktop> desktop_;
+    QString portableFolder_;  // inside the prefix's drive C
+    std::map<QString, QRect> layout_;
+    QString shots_;
+};
+
+void WineTest::initTestCase()
+{
+    const QString zip = required("WINDOWS_ZIP");
+    required("WINDOWS_SETUP");
+    shots_ = qEnvironmentVariable("WINE_TEST_SHOTS");
+    desktop_.emplace();
+    QVERIFY2(desktop_->start(), qPrintable(desktop_->failure()));
+
+    // A school's shared folder, named as a teacher would name it.
+    portableFolder_ = desktop_->driveC() + QStringLiteral("/Школа/Физика тест");
+    QVERIFY(QDir().mkpath(portableFolder_));
+    const QString unpacked = desktop_->driveC() + QStringLiteral("/unpacked");
+    QVERIFY2(runQuietly(QStringLiteral("unzip"), {QStringLiteral("-q"), zip, QStringLiteral("-d"), unpacked}),
+             "unzip failed");
+    const QStringList top = QDir(unpacked).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(top.size(), 1);
+    QVERIFY(QDir().rmdir(portableFolder_));
+    QVERIFY(QDir().rename(unpacked + QLatin1Char('/') + top.first(), portableFolder_));
+
+    // The portable folder holds the program, its libraries and two plugins, and nothing else.
+    QStringList files;
+    for (const QString &entry : QDir(portableFolder_).entryList(QDir::Files))
+        files << entry;
+    for (const QString &plugins : {QStringLiteral("platforms"), QStringLiteral("imageformats")})
+        for (const QString &entry : QDir(portableFolder_ + QLatin1Char('/') + plugins).entryList(QDir::Files))
+            files << plugins + QLatin1Char('/') + entry;
+    files.sort();
+    QCOMPARE(files, QStringList({QStringLiteral("Qt6Core.dll"), QStringLiteral("Qt6Gui.dll"),
+                                 QStringLiteral("Qt6Widgets.dll"), QStringLiteral("electrical-phenomena.exe"),
+                                 QStringLiteral("imageformats/qjpeg.dll"), QStringLiteral("libgcc_s_seh-1.dll"),
+                                 QStringLiteral("libstdc++-6.dll"), QStringLiteral("libwinpthread-1.dll"),
+                                 QStringLiteral("platforms/qwindows.dll")}));
+}
+
+void WineTest::cleanupTestCase()
+{
+    desktop_.reset();
+}
+
+QImage WineTest::linuxWindowShot()
+{
+    // The Linux program on the same X server, for the screenshots side by side.
+    QProcess linuxRun;
+    linuxRun.setProcessEnvironment(desktop_->environment());
+    linuxRun.start(QStringLiteral(LINUX_PROGRAM), {});
+    const std::optional<ShownWindow> window = desktop_->waitForWindow(QStringLiteral("Электрические явления"));
+    QImage shot;
+    if (window)
+        shot = desktop_->settledShot(window->area);
+    linuxRun.kill();
+    linuxRun.waitForFinished();
+    return shot;
+}
+
+void WineTest::theWindowIsLaidOutAsOnLinux()
+{
+    QProcess linuxRun;
+    QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    linuxRun.setProcessEnvironment(offscreen);
+    linuxRun.start(QStringLiteral(LINUX_PROGRAM), {QStringLiteral("--print-layout")});
+    QVERIFY(linuxRun.waitForFinished(60000));
+    const std::map<QString, QRect> expected = parseLayout(QString::fromUtf8(linuxRun.readAllStandardOutput()));
+    QCOMPARE(int(expected.size()), 1 + controlCount);
+
+    const QString printed = desktop_->runWindowsProgram(portableProgram(), {QStringLiteral("--print-layout")});
+    layout_ = parseLayout(printed);
+    QCOMPARE(int(layout_.size()), 1 + controlCount);
+    for (const auto &[name, rect] : expected)
+        QVERIFY2(layout_.count(name) && layout_.at(name) == rect,
+                 qPrintable(name + QStringLiteral(" lies elsewhere on Windows: ") + printed));
+
+    // On the screen, the window's client area is as large as the program says, and as on Linux.
+    QProcess windowsRun;
+    desktop_->startWindowsProgram(windowsRun, portableProgram());
+    const std::optional<ShownWindow> window = desktop_->waitForWindow(QStringLiteral("Электрические явления"));
+    QVERIFY2(window, "the Windows program showed no window");
+    QCOMPARE(window->area.size(), expected.at(QStringLiteral("Form1")).size());
+    const QImage windowsShot = desktop_->settledShot(window->area);
+    desktop_->endWindowsPrograms();
+    windowsRun.waitForFinished();
+
+    const QImage linuxShot = linuxWindowShot();
+    QVERIFY2(!linuxShot.isNull(), "the Linux program showed no window");
+    // What differs between the two is the text's rendering; each control's region is reported,
+    // and the whole window may differ only as much as antialiased letters do.
+    std::vector<std::pair<double, QString>> differences;
+    for (const auto &[name, rect] : expected)
+        if (name != QStringLiteral("Form1"))
+            differences.push_back({meanDifference(windowsShot.copy(rect), linuxShot.copy(rect)), name});
+    std::sort(differences.rbegin(), differences.rend());
+    QString report = QStringLiteral("regions by mean difference per channel (0-255), Windows against Linux:");
+    for (const auto &[difference, name] : differences)
+        if (difference >= 1.0)
+            report += QStringLiteral(" %1 %2;").arg(name).arg(difference, 0, 'f', 1);
+    qInfo().noquote() << report;
+    const double whole = meanDifference(windowsShot, linuxShot);
+    qInfo("whole window: mean difference %.2f per channel", whole);
+    QVERIFY2(whole < 8.0, "the Windows window does not look like the Linux one");
+    if (!shots_.isEmpty()) {
+        QImage sideBySide(windowsShot.width() * 2 + 8, windowsShot.height(), QImage::Format_RGB32);
+        sideBySide.fill(Qt::white);
+        QPainter painter(&sideBySide);
+        painter.drawImage(0, 0, linuxShot);
+        painter.drawImage(windowsShot.width() + 8, 0, windowsShot);
+        painter.end();
+        QDir().mkpath(shots_);
+        sideBySide.save(shots_ + QStringLiteral("/linux-and-windows.png"));
+    }
+}
+
+void WineTest::aWholeTestByMouse_data()
+{
+    QTest::addColumn<PupilRun>("run");
+    using enum Answer;
+    // Scores 7, 8 and 9: the marks 2, 4 and 5, with red markers among the green on every level.
+    QTest::newRow("simple, first left unanswered")
+        << PupilRun{Level::Simple, {None, Right, Right, Right, Wrong, Right, Right, Right, Wrong, Right}};
+    QTest::newRow("medium") << PupilRun{Level::Medium, {Right, Right, Wrong, Right, Right, Right, Wrong, Right, Right, Right}};
+    QTest::newRow("hard") << PupilRun{Level::Hard, {Right, Right, Right, Right, Right, Right, Right, Right, Right, Wrong}};
+}
+
+void WineTest::aWholeTestByMouse()
+{
+    QFETCH(PupilRun, run);
+    QVERIFY2(!layout_.empty(), "the layout test must run first");
+    QProcess windowsRun;
+    desktop_->startWindowsProgram(windowsRun, portableProgram());
+    const std::optional<ShownWindow> window = desktop_->waitForWindow(QStringLiteral("Электрические явления"));
+    QVERIFY2(window, "the Windows program showed no window");
+    const QPoint origin = window->area.topLeft();
+    const auto press = [&](Control control) {
+        const QRect rect = layout_.at(nameOf(control)).translated(origin);
+        QVERIFY2(desktop_->clickAndSettle(rect.center(), window->area),
+                 qPrintable(QStringLiteral("nothing changed on a click of ") + nameOf(control)));
+    };
+
+    desktop_->settledShot(window->area);
+    press(okButton);
+    press(levelButton(run.level));
+    press(stepButton);
+    std::optional<char> selected;
+    for (int number = 1; number <= questionsPerLevel; ++number) {
+        const char right = question(run.level, number)->correct;
+        const Answer answer = run.answers[number - 1];
+        if (answer != Answer::None) {
+            const char letter = answer == Answer::Right ? right : char('A' + (right - 'A' + 1) % 4);
+            // A choice stays selected: clicking it again would change nothing on the screen.
+            if (selected != letter)
+                press(answerButton(letter));
+            selected = letter;
+        }
+        press(stepButton);
+    }
+
+    const QImage finished = desktop_->settledShot(QRect(QPoint(0, 0), desktop_->screenSize()));
+    for (int number = 1; number <= questionsPerLevel; ++number) {
+        const QRect rect = layout_.at(nameOf(marker(number))).translated(origin);
+        const Rgb expected = run.answers[number - 1] == Answer::Right ? CorrectColor : WrongColor;
+        QCOMPARE(QColor(commonestColour(finished, rect.adjusted(2, 2, -2, -2))), toQColor(expected));
+    }
+
+    press(gradeButton);
+    const QRect pictureRect = layout_.at(nameOf(titlePicture)).translated(origin);
+    const QImage shown = desktop_->settledShot(QRect(QPoint(0, 0), desktop_->screenSize())).copy(pictureRect);
+    // The mark on screen is the grade picture most like what is shown, and it is the one the
+    // grade bands give for the score.
+    int closest = 0;
+    double least = 1e9;
+    for (int mark = lowestMark; mark <= highestMark; ++mark) {
+        const QImage picture(QStringLiteral(BAKED_PICTURES "/Image%1.jpg").arg(gradePicture(mark).number));
+        QVERIFY(!picture.isNull());
+        const double difference = meanDifference(shown, picture.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        if (difference < least) {
+            least = difference;
+            closest = mark;
+        }
+    }
+    QCOMPARE(closest, expectedMark(run.level, scoreOf(run)));
+    QVERIFY2(least < 12.0, qPrintable(QStringLiteral("the mark's picture looks unlike itself: %1").arg(least)));
+    desktop_->endWindowsPrograms();
+    windowsRun.waitForFinished();
+}
+
+void WineTest::theInstallerInstallsAndRemovesItselfSilently()
+{
+    const QString installed = desktop_->driveC() + QStringLiteral("/Program Files/Электрические явления");
+    QVERIFY(!QDir(installed).exists());
+    QProcess setup;
+    desktop_->startWindowsProgram(setup, required("WINDOWS_SETUP"), {QStringLiteral("/S")});
+    QVERIFY(setup.waitForFinished(120000));
+    desktop_->waitForWindowsPrograms();
+    QVERIFY2(QFile::exists(installed + QStringLiteral("/electrical-phenomena.exe")), "nothing was installed");
+    QVERIFY2(QFile::exists(installed + QStringLiteral("/uninstall.exe")), "no uninstaller was installed");
+    const QString startMenu = desktop_->driveC() + QStringLiteral("/ProgramData/Microsoft/Windows/Start Menu/Programs");
+    QVERIFY2(QFile::exists(startMenu + QStringLiteral("/Электрические явления.lnk")), "no Start-menu entry");
+
+    QProcess program;
+    desktop_->startWindowsProgram(program, desktop_->windowsPath(installed) + QStringLiteral("\\electrical-phenomena.exe"));
+    QVERIFY2(desktop_->waitForWindow(QStringLiteral("Электрические явления")), "the installed program showed no window");
+    desktop_->endWindowsPrograms();
+    program.waitForFinished();
+
+    QProcess uninstall;
+    desktop_->startWindowsProgram(uninstall, desktop_->windowsPath(installed) + QStringLiteral("\\uninstall.exe"),
+                                  {QStringLiteral("/S")});
+    QVERIFY(uninstall.waitForFinished(120000));
+    // The uninstaller runs on from a copy of itself, and returns before it is done.
+    desktop_->waitForWindowsPrograms();
+    QVERIFY2(!QDir(installed).exists(),
+             qPrintable(QStringLiteral("left behind: ") + QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' '))));
+    QVERIFY2(!QFile::exists(startMenu + QStringLiteral("/Электрические явления.lnk")), "the Start-menu entry was left behind");
+}
+
+QTEST_GUILESS_MAIN(WineTest)
+#include "wine_test.moc"
