@@ -50,7 +50,7 @@ public:
     QDateTime moment(const char *key)
     {
         const QDateTime moment = QDateTime::fromString(text(key), Qt::ISODateWithMs);
-        if (!moment.isValid() || moment.timeSpec() != Qt::OffsetFromUTC)
+        if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime)
             fail(key, "нет времени со смещением от UTC");
         return moment;
     }
