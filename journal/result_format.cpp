@@ -14,8 +14,8 @@
 namespace physics {
 namespace {
 
-// The first field of every result, so that a script (and this program) can tell a result from
-// any other JSON file that lands in the folder.
+// A field of every result, so that a script (and this program) can tell a result from any other
+// JSON file that lands in the folder.
 constexpr const char *formatName = "electrical-phenomena result";
 constexpr int formatVersion = 1;
 
