@@ -4,10 +4,12 @@
 
 #include "app/command_line.h"
 
+#include "app/journal_command.h"
 #include "app/program_version.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -27,14 +29,26 @@ constexpr const char *layoutOption = "--print-layout";
 
 constexpr const char *help =
     "Использование: electrical-phenomena [--help | --version]\n"
+    "               electrical-phenomena --journal ПАПКА [--csv] [--today | --since ГГГГ-ММ-ДД]\n"
     "\n"
     "Тест по школьной физике «Электрические явления». Ученик выбирает один из трёх\n"
     "уровней сложности, отвечает на десять вопросов с рисунками и получает оценку.\n"
-    "Программа открывает одно окно и ничего не читает и не записывает; ей нужен\n"
-    "графический сеанс (переменная DISPLAY или WAYLAND_DISPLAY).\n"
+    "Программа открывает одно окно; ей нужен графический сеанс (переменная DISPLAY\n"
+    "или WAYLAND_DISPLAY).\n"
     "\n"
-    "  --help     показать эту справку и выйти\n"
-    "  --version  показать версию и выйти\n";
+    "Журнал учителя. Если в файле /etc/xdg/electrical-phenomena.conf (в Windows —\n"
+    "electrical-phenomena.ini рядом с программой) в группе [journal] задан ключ\n"
+    "folder=ПАПКА, каждый завершённый тест (показана оценка) оставляет в этой папке\n"
+    "файл с результатом. Пока папка недоступна, результаты ждут в очереди ученика и\n"
+    "доставляются позже. Без этого ключа программа ничего не читает и не записывает.\n"
+    "\n"
+    "  --help            показать эту справку и выйти\n"
+    "  --version         показать версию и выйти\n"
+    "  --journal ПАПКА   напечатать таблицу класса по результатам в папке журнала:\n"
+    "                    строка на тест и доля верных ответов на каждый вопрос\n"
+    "  --csv             вместе с --journal: те же строки в CSV для LibreOffice и Excel\n"
+    "  --today           вместе с --journal: только тесты, начатые сегодня\n"
+    "  --since ДАТА      вместе с --journal: только тесты, начатые в эту дату и позже\n";
 
 bool isSet(const char *variable)
 {
@@ -103,6 +117,16 @@ std::optional<int> answerWithoutWindow(int argc, char **argv)
             return 0;
         }
     }
+    QStringList journalArguments;
+    bool journal = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--journal") == 0)
+            journal = true;
+        else
+            journalArguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (journal)
+        return showJournal(journalArguments);
 #ifndef Q_OS_WIN  // a Windows program always has its desktop
     if (!platformChosen(argc, argv) && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
         refuse("а переменная DISPLAY не задана");

@@ -8,7 +8,7 @@
 
 namespace physics {
 
-// Answers --help and --version, and refuses to start where no graphical session can be reached,
+// Answers --help, --version and the teacher's --journal, and refuses to start where no graphical session can be reached,
 // all before the toolkit is started: without a display the toolkit aborts with a core dump, which
 // tells an administrator at a terminal nothing. Returns the exit status when the program is done.
 std::optional<int> answerWithoutWindow(int argc, char **argv);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/command_line.h"
+#include "app/journal_start.h"
 #include "app/layout_print.h"
 #include "ui/form1.h"
 
@@ -17,7 +18,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     physics::startupDone();
     QApplication::setStyle(QStringLiteral("Fusion"));
+    const auto journal = physics::startJournal();
     physics::Form1 window;
+    if (journal)
+        window.handResultsTo(*journal);
     window.show();
     if (physics::printsLayout(argc, argv)) {
         QTimer::singleShot(0, &window, [&window] {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace physics {
 
@@ -13,5 +14,16 @@ enum class Level { Simple, Medium, Hard };
 
 // The order in which every stage of a handler walks the levels.
 inline constexpr std::array<Level, 3> allLevels{Level::Simple, Level::Medium, Level::Hard};
+
+// The level's name as its button reads, and as the teacher's journal prints it.
+constexpr std::string_view levelCaption(Level level)
+{
+    switch (level) {
+    case Level::Simple: return "простой";
+    case Level::Medium: return "средний";
+    case Level::Hard: break;
+    }
+    return "сложный";
+}
 
 } // namespace physics

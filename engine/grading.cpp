@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "engine/controls.h"
+#include "engine/grading.h"
 #include "engine/test_engine.h"
 
 #include <array>
@@ -31,6 +32,14 @@ constexpr std::array<GradeRule, 9> gradeRules{{
 }};
 
 } // namespace
+
+int markFor(Level level, int score)
+{
+    for (const GradeRule &rule : gradeRules)
+        if (rule.level == level && score >= rule.lowest && score <= rule.highest)
+            return rule.mark;
+    return lowestMark;
+}
 
 void TestEngine::gradeClicked()
 {

@@ -18,6 +18,11 @@ int &counterOf(TestSession &session, Level level)
     return session.hardCounter;
 }
 
+int counterOf(const TestSession &session, Level level)
+{
+    return counterOf(const_cast<TestSession &>(session), level);
+}
+
 int scoreOf(const TestSession &session, Level level)
 {
     switch (level) {

@@ -28,6 +28,7 @@ public:
 };
 
 int &counterOf(TestSession &session, Level level);
+int counterOf(const TestSession &session, Level level);
 int scoreOf(const TestSession &session, Level level);
 // Adds one correct answer; throws ScoreOverflow instead of wrapping hardScore.
 void addPoint(TestSession &session, Level level);

@@ -10,6 +10,7 @@
 
 #include "content/question_bank.h"
 #include "engine/controls.h"
+#include "engine/grading.h"
 #include "engine/next_pictures.h"
 #include "engine/test_engine.h"
 
@@ -398,6 +399,8 @@ private slots:
             if (pupil.window.visible(gradePicture(mark)))
                 shown << mark;
         QCOMPARE(shown, marks);
+        // The mark the journal records is the one on top.
+        QCOMPARE(markFor(level, score), marks.last());
         QCOMPARE(pupil.mismatches(Phase::GradeShown, gradePicture(marks.last())), "");
     }
 

@@ -64,9 +64,9 @@ std::vector<ControlSettings> buildTable()
         frameRow(questionFrame, "вопрос", QRect(328, 0, 457, 121)),
         textRow(questionLabel, questionFrame, QRect(8, 24, 441, 89), huge),
         frameRow(levelFrame, "выбор уровня сложности", QRect(16, 0, 297, 65)),
-        optionRow(levelButton(Level::Hard), levelFrame, "сложный", QRect(200, 32, 89, 25), small),
-        optionRow(levelButton(Level::Medium), levelFrame, "средний", QRect(104, 32, 89, 25), small),
-        optionRow(levelButton(Level::Simple), levelFrame, "простой", QRect(8, 32, 89, 25), small),
+        optionRow(levelButton(Level::Hard), levelFrame, levelCaption(Level::Hard).data(), QRect(200, 32, 89, 25), small),
+        optionRow(levelButton(Level::Medium), levelFrame, levelCaption(Level::Medium).data(), QRect(104, 32, 89, 25), small),
+        optionRow(levelButton(Level::Simple), levelFrame, levelCaption(Level::Simple).data(), QRect(8, 32, 89, 25), small),
         // Its lowest 6 px lie below the client area and are not shown.
         {contactLabel, std::nullopt, contactLine, QRect(216, 520, 329, 25), windowBackground,
          TextSource::SystemHighlight, {}, 0, false},

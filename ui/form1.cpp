@@ -19,6 +19,7 @@
 
 #include "assets/picture_resources.h"
 #include "engine/controls.h"
+#include "journal/journal.h"
 
 #include <QMessageBox>
 #include <QScreen>
@@ -170,7 +171,7 @@ void Form1::connectHandlers()
     };
     onClick(okButton, [this] { engine_.okClicked(); });
     onClick(stepButton, [this] { runAnswerStep(); });
-    onClick(gradeButton, [this] { engine_.gradeClicked(); });
+    onClick(gradeButton, [this] { grade(); });
     for (Level level : allLevels)
         onClick(levelButton(level), [this, level] { engine_.levelClicked(level); });
     for (Control button : {okButton, stepButton, gradeButton})
@@ -228,6 +229,8 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 
 void Form1::runAnswerStep()
 {
+    if (journal_)
+        recorder_.beforeStep();
     try {
         engine_.answerStep();
     } catch (const ScoreOverflow &) {
@@ -239,6 +242,16 @@ void Form1::runAnswerStep()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }
+    if (journal_)
+        recorder_.afterStep();
+}
+
+// The result is handed over as the mark is shown; the journal's thread does the writing.
+void Form1::grade()
+{
+    engine_.gradeClicked();
+    if (journal_)
+        journal_->keep(recorder_.graded());
 }
 
 // Every frame, whatever changed in it, is painted in answer to the one repaint request of the

@@ -6,6 +6,7 @@
 
 #include "engine/test_engine.h"
 #include "ui/picture_keeper.h"
+#include "ui/result_recorder.h"
 #include "ui/widget_window.h"
 
 #include <QWidget>
@@ -15,6 +16,7 @@
 namespace physics {
 
 class Announcer;
+class Journal;
 
 // The one window of the program: its designed controls, wired to the test engine.
 class Form1 : public QWidget {
@@ -26,6 +28,8 @@ public:
     TestEngine &engine() { return engine_; }
     // The pictures the next press can show are ready, and no others are kept.
     bool picturesSettled() const { return pictures_.settled(); }
+    // From the next test on, each test whose grade is shown is handed to the journal.
+    void handResultsTo(Journal &journal) { journal_ = &journal; }
 
 protected:
     bool event(QEvent *event) override;
@@ -42,6 +46,7 @@ private:
     void readPictureByKey();
     void connectHandlers();
     void runAnswerStep();
+    void grade();
     // Runs a button's handler as a press of it, and tells a screen reader what the press changed.
     void handlePress(Control pressed, const std::function<void()> &handler);
     void moveFocusOnFrom(Control pressed);
@@ -50,6 +55,8 @@ private:
     TestEngine engine_{controls_};
     PictureKeeper pictures_;
     Announcer *announcer_ = nullptr;
+    Journal *journal_ = nullptr;
+    ResultRecorder recorder_{controls_, engine_.session()};
     // The press under way began with the mouse: focus is then left where the toolkit puts it.
     bool pressedByMouse_ = false;
     // A keyboard press is under way whose button may go: the focus waits for it to end.

@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "journal/result_format.h"
+
+#include "engine/grading.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+
+namespace physics {
+namespace {
+
+// A field of every result, so that a script (and this program) can tell a result from any other
+// JSON file that lands in the folder.
+constexpr const char *formatName = "electrical-phenomena result";
+constexpr int formatVersion = 1;
+
+// The level's name in a file: plain ASCII, for a school's scripts.
+constexpr const char *levelKeys[] = {"simple", "medium", "hard"};
+
+QString localTimeWithOffset(const QDateTime &moment)
+{
+    const QDateTime local = moment.toLocalTime();
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODateWithMs);
+}
+
+// Reading stops at the first field that is missing or wrong, and says which.
+class Reader {
+public:
+    explicit Reader(const QJsonObject &object) : object_(object) {}
+
+    QString text(const char *key)
+    {
+        const QJsonValue value = object_.value(QLatin1String(key));
+        if (!value.isString())
+            fail(key, "нет строки");
+        return value.toString();
+    }
+    int whole(const char *key)
+    {
+        const QJsonValue value = object_.value(QLatin1String(key));
+        if (!value.isDouble() || value.toDouble() != value.toInt())
+            fail(key, "нет целого числа");
+        return value.toInt();
+    }
+    QDateTime moment(const char *key)
+    {
+        const QDateTime moment = QDateTime::fromString(text(key), Qt::ISODateWithMs);
+        if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime)
+            fail(key, "нет времени со смещением от UTC");
+        return moment;
+    }
+    QJsonArray tenOf(const char *key)
+    {
+        const QJsonValue value = object_.value(QLatin1String(key));
+        if (!value.isArray() || value.toArray().size() != questionsPerLevel)
+            fail(key, "нет списка из десяти");
+        return value.toArray();
+    }
+
+    [[noreturn]] static void fail(const char *key, const char *what)
+    {
+        throw QStringLiteral("поле «%1»: %2").arg(QLatin1String(key), QString::fromUtf8(what));
+    }
+
+private:
+    const QJsonObject &object_;
+};
+
+TestResult readResult(const QJsonObject &object)
+{
+    Reader read(object);
+    if (object.value(QLatin1String("format")).toString() != QLatin1String(formatName))
+        throw QStringLiteral("не результат теста: нет поля «format» со значением «%1»").arg(QLatin1String(formatName));
+    if (read.whole("formatVersion") != formatVersion)
+        Reader::fail("formatVersion", "версия, которую эта программа не знает");
+
+    TestResult result;
+    result.origin = {read.text("programVersion"), read.text("machine"), read.text("login")};
+    result.started = read.moment("started");
+    result.finished = read.moment("finished");
+    if (result.finished < result.started)
+        Reader::fail("finished", "раньше начала");
+
+    const QString level = read.text("level");
+    const auto known = std::find_if(std::begin(levelKeys), std::end(levelKeys),
+                                    [&](const char *key) { return level == QLatin1String(key); });
+    if (known == std::end(levelKeys))
+        Reader::fail("level", "нет такого уровня");
+    result.level = allLevels[std::size_t(known - std::begin(levelKeys))];
+
+    const QJsonArray answers = read.tenOf("answers");
+    const QJsonArray verdicts = read.tenOf("verdicts");
+    for (int n = 0; n < questionsPerLevel; ++n) {
+        const QJsonValue answer = answers[n];
+        const QString letter = answer.toString();
+        if (answer.isString() && letter.size() == 1 && letter[0] >= u'A' && letter[0] <= u'D')
+            result.answers[std::size_t(n)] = char(letter[0].unicode());
+        else if (!answer.isNull())
+            Reader::fail("answers", "ответ не буква от A до D и не null");
+        if (!verdicts[n].isBool())
+            Reader::fail("verdicts", "отметка не true и не false");
+        result.verdicts[std::size_t(n)] = verdicts[n].toBool();
+        if (result.verdicts[std::size_t(n)] != (result.answers[std::size_t(n)] == question(result.level, n + 1)->correct))
+            throw QStringLiteral("отметка вопроса %1 не сходится с ответом").arg(n + 1);
+    }
+    result.score = read.whole("score");
+    if (result.score != int(std::count(result.verdicts.begin(), result.verdicts.end(), true)))
+        throw QStringLiteral("баллы не сходятся с отметками");
+    result.mark = read.whole("mark");
+    if (result.mark != markFor(result.level, result.score))
+        throw QStringLiteral("оценка не сходится с баллами");
+    return result;
+}
+
+} // namespace
+
+QByteArray resultToJson(const TestResult &result)
+{
+    QJsonArray answers;
+    QJsonArray verdicts;
+    for (int n = 0; n < questionsPerLevel; ++n) {
+        const auto answer = result.answers[std::size_t(n)];
+        answers.append(answer ? QJsonValue(QString(QChar::fromLatin1(*answer))) : QJsonValue(QJsonValue::Null));
+        verdicts.append(result.verdicts[std::size_t(n)]);
+    }
+    const QJsonObject object{
+        {QStringLiteral("format"), QLatin1String(formatName)},
+        {QStringLiteral("formatVersion"), formatVersion},
+        {QStringLiteral("programVersion"), result.origin.programVersion},
+        {QStringLiteral("machine"), result.origin.machine},
+        {QStringLiteral("login"), result.origin.login},
+        {QStringLiteral("started"), localTimeWithOffset(result.started)},
+        {QStringLiteral("finished"), localTimeWithOffset(result.finished)},
+        {QStringLiteral("level"), QLatin1String(levelKeys[static_cast<int>(result.level)])},
+        {QStringLiteral("answers"), answers},
+        {QStringLiteral("verdicts"), verdicts},
+        {QStringLiteral("score"), result.score},
+        {QStringLiteral("mark"), result.mark},
+    };
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+std::variant<TestResult, QString> resultFromJson(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return QStringLiteral("пустой файл");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return QStringLiteral("не JSON (%1 на байте %2): оборван или испорчен").arg(error.errorString()).arg(error.offset);
+    if (!document.isObject())
+        return QStringLiteral("не результат теста: не объект JSON");
+    try {
+        return readResult(document.object());
+    } catch (const QString &why) {
+        return why;
+    }
+}
+
+QString resultFileName(const TestResult &result)
+{
+    QString machine = result.origin.machine;
+    for (QChar &c : machine)
+        if (!(c.isLetterOrNumber() || c == u'-'))
+            c = u'-';
+    return QStringLiteral("%1_%2_%3%4")
+        .arg(result.finished.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss.zzz")) + u'Z', machine,
+             QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0'),
+             QLatin1String(resultFileSuffix));
+}
+
+} // namespace physics

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "journal/test_result.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <variant>
+
+namespace physics {
+
+// A result as a file of the journal holds it: one JSON object in UTF-8, laid out in the README.
+// Times are written in the machine's local time with its offset from UTC.
+QByteArray resultToJson(const TestResult &result);
+
+// The result a file holds, or why it holds none. A file whose parts disagree (a verdict that is
+// not what its answer earns against the key, a score or a mark that is not what the verdicts
+// earn) has been edited by hand and is no result.
+std::variant<TestResult, QString> resultFromJson(const QByteArray &bytes);
+
+// The name a result's file takes, in the queue and in the journal folder alike: the time it
+// finished (UTC, so that names sort by it), the machine, and a random part, so that files from
+// thirty machines never collide and none can be guessed by a pupil who cannot list the folder.
+QString resultFileName(const TestResult &result);
+
+inline constexpr const char *resultFileSuffix = ".json";
+
+} // namespace physics

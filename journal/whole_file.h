@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace physics {
+
+// Writes a new file whole or not at all: the bytes go to a temporary name beside it, are
+// flushed to the disk, and only then take the file's own name. The folder is never listed or
+// read, so that this works in a folder where a pupil may only add files. A file of the name
+// that is there already is left as it is (the same result, delivered before). Returns what
+// failed, if anything.
+std::optional<QString> writeWholeFile(const QString &folder, const QString &name, const QByteArray &bytes);
+
+// The temporary name's ending: what a write that was cut off leaves behind.
+inline constexpr const char *unfinishedSuffix = ".part";
+
+} // namespace physics

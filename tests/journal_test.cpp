@@ -1,0 +1,435 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The teacher's journal without the window: a result's file and what is no result, the class
+// table and its CSV, the teacher's command, the queue while the folder cannot be reached, two
+// programs writing at once, and a folder pupils may only add to.
+
+#include "tests/support/grade_bands.h"
+#include "tests/support/sample_result.h"
+
+#include "journal/class_csv.h"
+#include "journal/class_table.h"
+#include "journal/journal.h"
+#include "journal/journal_reading.h"
+#include "journal/result_format.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace physics;
+
+Q_DECLARE_METATYPE(physics::Level)
+
+namespace {
+
+const ResultOrigin origin{QStringLiteral("1.0"), QStringLiteral("pc-07"), QStringLiteral("ivanova")};
+
+QDateTime moscow(int day, int hour, int minute)
+{
+    return QDateTime(QDate(2026, 3, day), QTime(hour, minute), Qt::OffsetFromUTC, 3 * 3600);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray goodBytes()
+{
+    return resultToJson(sampleResult(Level::Medium, "BACD-ABCDA", moscow(2, 10, 15), origin));
+}
+
+// A JSON text with one field's value written anew, as a hand edit leaves it.
+QByteArray edited(const QByteArray &json, const char *field, const QByteArray &value)
+{
+    QByteArray text = json;
+    const QByteArray key = QByteArray("\"") + field + "\": ";
+    const qsizetype at = text.indexOf(key) + key.size();
+    qsizetype end = at;
+    int depth = 0;
+    while (depth > 0 || (text[end] != ',' && text[end] != '\n')) {
+        depth += text[end] == '[' ? 1 : text[end] == ']' ? -1 : 0;
+        ++end;
+    }
+    return text.replace(at, end - at, value);
+}
+
+QStringList resultFiles(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+bool runAsRoot()
+{
+    return geteuid() == 0;
+}
+
+int run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    if (output)
+        *output = process.readAllStandardOutput() + process.readAllStandardError();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// Runs a command as another user, with no groups of root's: a pupil, or the teacher.
+int runAs(int uid, const QStringList &command, QByteArray *output = nullptr)
+{
+    return run(QStringLiteral("setpriv"),
+               QStringList{QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(uid),
+                           QStringLiteral("--clear-groups"), QStringLiteral("--")} + command,
+               output);
+}
+
+// A journal folder that cannot be reached, in one of the ways a classroom meets.
+class BrokenFolder {
+public:
+    virtual ~BrokenFolder() = default;
+    virtual QString breakIt(const QString &folder) = 0;  // an empty string, or why it cannot be done here
+    virtual void repair(const QString &folder) = 0;
+    // Whatever breaking it took is undone, so that the folder can be removed.
+    virtual void release() {}
+};
+
+class MissingFolder : public BrokenFolder {
+    QString breakIt(const QString &folder) override { return QDir(folder).removeRecursively() ? QString() : QStringLiteral("cannot remove"); }
+    void repair(const QString &folder) override { QDir().mkpath(folder); }
+};
+
+// As root a read-only mount, which root cannot write through; as anyone else the folder's mode.
+class ReadOnlyFolder : public BrokenFolder {
+    QString breakIt(const QString &folder) override
+    {
+        if (!runAsRoot())
+            return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner) ? QString() : QStringLiteral("chmod failed");
+        if (run(QStringLiteral("mount"), {QStringLiteral("--bind"), folder, folder}) != 0)
+            return QStringLiteral("no bind mount here (needs CAP_SYS_ADMIN)");
+        run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), folder});
+        return {};
+    }
+    void repair(const QString &folder) override
+    {
+        if (runAsRoot())
+            run(QStringLiteral("umount"), {folder});
+        else
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+// A small file system filled to the last block, so that a result fails in the middle of its write.
+class FullFolder : public BrokenFolder {
+    QString breakIt(const QString &folder) override
+    {
+        if (!runAsRoot() || run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                          QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder}) != 0)
+            return QStringLiteral("no tmpfs mount here (needs root and CAP_SYS_ADMIN)");
+        mounted_ = folder;
+        QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly))
+            return QStringLiteral("no filler");
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        // A result needs more than the few bytes that may be left.
+        return {};
+    }
+    void repair(const QString &folder) override { QFile::remove(QDir(folder).filePath(QStringLiteral("filler"))); }
+    void release() override
+    {
+        if (!mounted_.isEmpty())
+            run(QStringLiteral("umount"), {std::exchange(mounted_, QString())});
+    }
+
+private:
+    QString mounted_;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::shared_ptr<BrokenFolder>)
+
+class JournalTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Written and read back, a result is the same, its times in the local time it was taken in.
+    void aResultReadsBackAsItWasWritten_data()
+    {
+        QTest::addColumn<Level>("level");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("nothing chosen") << Level::Simple << QStringLiteral("----------");
+        QTest::newRow("every answer right") << Level::Hard << QString();
+        QTest::newRow("some right, some wrong, some none") << Level::Medium << QStringLiteral("--ABCDDCBA");
+    }
+    void aResultReadsBackAsItWasWritten()
+    {
+        QFETCH(Level, level);
+        QFETCH(QString, letters);
+        if (letters.isEmpty())
+            for (int n = 1; n <= questionsPerLevel; ++n)
+                letters += QChar::fromLatin1(question(level, n)->correct);
+        const TestResult written = sampleResult(level, letters.toStdString(), moscow(2, 10, 15), origin);
+        const QByteArray json = resultToJson(written);
+        QVERIFY2(json.contains("\"started\": \"2026-03-02T10:15:00.000+03:00\""), json.constData());
+        const auto read = resultFromJson(json);
+        if (const auto *why = std::get_if<QString>(&read))
+            QFAIL(qPrintable(*why));
+        QCOMPARE(std::get<TestResult>(read), written);
+    }
+
+    // Beside one good result, a file that is none is skipped, named, and said why.
+    void whatIsNoResultIsSkippedAndSaidWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        const QByteArray good = goodBytes();
+        QTest::newRow("empty") << "a.json" << QByteArray() << "пустой файл";
+        QTest::newRow("cut off") << "a.json" << good.left(good.size() / 2) << "не JSON";
+        QTest::newRow("foreign text") << "notes.txt" << QByteArray("Иванова — 5") << "не JSON";
+        QTest::newRow("foreign JSON") << "a.json" << QByteArray(R"({"name": "x"})") << "не результат теста";
+        QTest::newRow("a JSON list") << "a.json" << QByteArray("[1, 2]") << "не объект";
+        QTest::newRow("a newer format") << "a.json" << edited(good, "formatVersion", "2") << "formatVersion";
+        QTest::newRow("mark raised by hand") << "a.json" << edited(good, "mark", "5") << "оценка не сходится";
+        QTest::newRow("score raised by hand") << "a.json" << edited(good, "score", "10") << "баллы не сходятся";
+        QTest::newRow("answer changed by hand") << "a.json" << edited(good, "answers", R"(["A", "A", "C", "D", null, "A", "B", "C", "D", "A"])")
+                                                << "отметка вопроса 1";
+        QTest::newRow("nine verdicts") << "a.json" << edited(good, "verdicts", "[true, true, true, true, true, true, true, true, true]")
+                                       << "verdicts";
+        QTest::newRow("no such level") << "a.json" << edited(good, "level", R"("expert")") << "level";
+        QTest::newRow("time without offset") << "a.json" << edited(good, "started", R"("2026-03-02T10:15:00")") << "started";
+        QTest::newRow("ends before it starts") << "a.json" << edited(good, "finished", R"("2026-03-01T10:15:00+03:00")") << "finished";
+        // A write cut off before its rename leaves its temporary name, however much it wrote.
+        QTest::newRow("write cut off, whole") << "b.json.part" << good << "запись прервана";
+        QTest::newRow("write cut off, half") << "b.json.part" << good.left(40) << "запись прервана";
+    }
+    void whatIsNoResultIsSkippedAndSaidWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        QTemporaryDir folder;
+        writeFile(folder.filePath(QStringLiteral("good.json")), goodBytes());
+        writeFile(folder.filePath(name), bytes);
+        const JournalReading reading = readJournal(folder.path(), std::nullopt);
+        QCOMPARE(reading.results.size(), std::size_t(1));
+        QCOMPARE(reading.results.front().origin, origin);
+        QCOMPARE(reading.skipped.size(), std::size_t(1));
+        QCOMPARE(reading.skipped.front().name, name);
+        QVERIFY2(reading.skipped.front().why.contains(why), qPrintable(reading.skipped.front().why));
+    }
+
+    // Good files among a cut-off, a foreign and an empty one: the rows in the order the tests
+    // started, the share of right answers per level and question, the question most got wrong.
+    void theClassTableOfAFolder()
+    {
+        QTemporaryDir folder;
+        const auto add = [&](const char *file, const TestResult &result) {
+            writeFile(folder.filePath(QLatin1String(file)), resultToJson(result));
+        };
+        // The medium key is A B D C A B D C A B.
+        add("1.json", sampleResult(Level::Medium, "ABDCABDCAB", moscow(2, 10, 40), {"1.0", "pc-02", "petrov"}));
+        add("2.json", sampleResult(Level::Medium, "ABDC-BDCBA", moscow(2, 10, 15), {"1.0", "pc-01", "ivanova"}));
+        add("3.json", sampleResult(Level::Hard, "AAAAAAAAAA", moscow(3, 9, 5), {"1.0", "pc-03", "sidorov"}));
+        writeFile(folder.filePath(QStringLiteral("4.json")), goodBytes().left(100));
+        writeFile(folder.filePath(QStringLiteral("desktop.ini")), "[.ShellClassInfo]\n");
+        writeFile(folder.filePath(QStringLiteral("5.json")), {});
+        const JournalReading reading = readJournal(folder.path(), std::nullopt);
+        QCOMPARE(reading.skipped.size(), std::size_t(3));
+        const QString expected = QStringLiteral(
+            "машина  ученик   начало            уровень  баллы  оценка  1  2  3  4  5  6  7  8  9  10\n"
+            "pc-01   ivanova  2026-03-02 10:15  средний  7      3       +  +  +  +  −  +  +  +  −  −\n"
+            "pc-02   petrov   2026-03-02 10:40  средний  10     4       +  +  +  +  +  +  +  +  +  +\n"
+            "pc-03   sidorov  2026-03-03 09:05  сложный  %1      %2       %3\n"
+            "\n"
+            "Доля верных ответов по вопросам, %\n"
+            "уровень  тестов  1    2    3    4    5    6    7    8    9    10\n"
+            "средний  2       100  100  100  100  50   100  100  100  50   50\n"
+            "сложный  1       %4\n"
+            "\n"
+            "Меньше всего верных ответов: средний — вопросы 5, 9, 10 (50 %); сложный — %5\n");
+        // The hard row follows from its key, read apart from the journal.
+        QString signs, shares;
+        QStringList wrong;
+        int score = 0;
+        for (int n = 1; n <= questionsPerLevel; ++n) {
+            const bool right = question(Level::Hard, n)->correct == 'A';
+            score += right;
+            signs += (n > 1 ? QStringLiteral("  ") : QString()) + (right ? QStringLiteral("+") : QStringLiteral("−"));
+            shares += (n > 1 ? QStringLiteral("  ") : QString()) + (right ? QStringLiteral("100") : QStringLiteral("0  "));
+            if (!right)
+                wrong << QString::number(n);
+        }
+        const QString hardest = score == questionsPerLevel - 1 ? QStringLiteral("вопрос %1 (0 %)").arg(wrong.join(QString()))
+                                                               : QStringLiteral("вопросы %1 (0 %)").arg(wrong.join(QStringLiteral(", ")));
+        QCOMPARE(classTable(reading.results),
+                 expected.arg(score).arg(expectedMark(Level::Hard, score)).arg(signs).arg(shares.trimmed()).arg(hardest));
+    }
+
+    // What a spreadsheet needs to show the Cyrillic letters and split the fields right.
+    void theCsvOpensInASpreadsheet()
+    {
+        const TestResult result = sampleResult(Level::Medium, "ABDCABDCAB", moscow(2, 10, 40), {"1.0", "pc;02", "Пётр \"Петров\""});
+        const QByteArray csv = classCsv({result});
+        QCOMPARE(csv, QByteArray("\xEF\xBB\xBF"
+                                 "машина;ученик;начало;уровень;баллы;оценка;1;2;3;4;5;6;7;8;9;10\r\n"
+                                 "\"pc;02\";\"Пётр \"\"Петров\"\"\";2026-03-02 10:40;средний;10;4;+;+;+;+;+;+;+;+;+;+\r\n"));
+    }
+
+    // The teacher's command, answered before any window: table, CSV, dates, and mistakes.
+    void theTeachersCommand_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("notShown");
+        QTest::newRow("every test") << QStringList{} << 0 << QStringList{"ivanova", "petrov", "пропущен файл bad.json: пустой файл"}
+                                    << QStringList{};
+        QTest::newRow("since a date") << QStringList{"--since", "2026-03-03"} << 0 << QStringList{"petrov"} << QStringList{"ivanova"};
+        QTest::newRow("today") << QStringList{"--today"} << 0 << QStringList{"Результатов нет."} << QStringList{"ivanova", "petrov"};
+        QTest::newRow("csv") << QStringList{"--csv"} << 0 << QStringList{"машина;ученик", "pc-07;ivanova;2026-03-02 10:15;средний"}
+                             << QStringList{};
+        QTest::newRow("a date not read") << QStringList{"--since", "03.03.2026"} << 2 << QStringList{"03.03.2026"} << QStringList{"ivanova"};
+        QTest::newRow("an unknown option") << QStringList{"--all"} << 2 << QStringList{"--journal ПАПКА"} << QStringList{"ivanova"};
+    }
+    void theTeachersCommand()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, notShown);
+        QTemporaryDir folder;
+        writeFile(folder.filePath(QStringLiteral("a.json")), resultToJson(sampleResult(Level::Medium, "BACDCABDBA", moscow(2, 10, 15), origin)));
+        writeFile(folder.filePath(QStringLiteral("b.json")),
+                  resultToJson(sampleResult(Level::Simple, "AAAAAAAAAA", moscow(4, 8, 0), {"1.0", "pc-02", "petrov"})));
+        writeFile(folder.filePath(QStringLiteral("bad.json")), {});
+        QByteArray output;
+        QCOMPARE(run(QStringLiteral(PROGRAM), QStringList{"--journal", folder.path()} + arguments, &output), status);
+        const QString text = QString::fromUtf8(output);
+        for (const QString &part : shown)
+            QVERIFY2(text.contains(part), qPrintable(text));
+        for (const QString &part : notShown)
+            QVERIFY2(!text.contains(part), qPrintable(text));
+    }
+
+    void aFolderThatIsNoneIsSaidSo()
+    {
+        QByteArray output;
+        QCOMPARE(run(QStringLiteral(PROGRAM), {"--journal", "/nonexistent/класс"}, &output), 1);
+        QVERIFY2(QString::fromUtf8(output).contains(QStringLiteral("/nonexistent/класс")), output.constData());
+    }
+
+    // While the folder cannot be reached the result waits in the queue, nothing half-written is
+    // left in the folder, and once the folder is back the next start delivers it and the next
+    // test lands after it; nothing is delivered twice.
+    void anUnreachableFolderKeepsTheResultUntilItIsBack_data()
+    {
+        QTest::addColumn<std::shared_ptr<BrokenFolder>>("broken");
+        QTest::newRow("missing") << std::shared_ptr<BrokenFolder>(std::make_shared<MissingFolder>());
+        QTest::newRow("read-only") << std::shared_ptr<BrokenFolder>(std::make_shared<ReadOnlyFolder>());
+        QTest::newRow("full") << std::shared_ptr<BrokenFolder>(std::make_shared<FullFolder>());
+    }
+    void anUnreachableFolderKeepsTheResultUntilItIsBack()
+    {
+        QFETCH(std::shared_ptr<BrokenFolder>, broken);
+        QTemporaryDir root;
+        const JournalPlaces places{root.filePath(QStringLiteral("класс")), root.filePath(QStringLiteral("queue"))};
+        QVERIFY(QDir().mkpath(places.folder));
+        const auto release = qScopeGuard([&] { broken->release(); });
+        if (const QString cannot = broken->breakIt(places.folder); !cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        const TestResult first = sampleResult(Level::Hard, "ABCDABCDAB", moscow(2, 10, 0), origin);
+        const TestResult second = sampleResult(Level::Simple, "----------", moscow(2, 10, 30), origin);
+
+        Journal(places, origin).keep(first);
+        QCOMPARE(resultFiles(places.queue).size(), 1);
+        const QStringList left = resultFiles(places.folder);
+        QVERIFY2(left.isEmpty() || left == QStringList{"filler"}, qPrintable(left.join(u' ')));
+
+        broken->repair(places.folder);
+        {
+            const Journal nextStart(places, origin);
+        }
+        QCOMPARE(resultFiles(places.queue), QStringList());
+        JournalReading reading = readJournal(places.folder, std::nullopt);
+        QCOMPARE(reading.results.size(), std::size_t(1));
+        QCOMPARE(reading.results.front(), first);
+
+        Journal(places, origin).keep(second);
+        reading = readJournal(places.folder, std::nullopt);
+        QCOMPARE(reading.results.size(), std::size_t(2));
+        QCOMPARE(reading.results.back(), second);
+        QCOMPARE(reading.skipped.size(), std::size_t(resultFiles(places.folder).contains("filler") ? 1 : 0));
+    }
+
+    // Two programs finishing tests into one folder at the same moment: every result lands.
+    void twoProgramsWritingAtOnceBothLand()
+    {
+        QTemporaryDir root;
+        const int each = 25;
+        QProcess first, second;
+        first.start(QStringLiteral(JOURNAL_PUPIL), {root.path(), root.filePath("queue-1"), "first", QString::number(each)});
+        second.start(QStringLiteral(JOURNAL_PUPIL), {root.path(), root.filePath("queue-2"), "second", QString::number(each)});
+        QVERIFY(first.waitForFinished(60000) && second.waitForFinished(60000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+        const JournalReading reading = readJournal(root.path(), std::nullopt);
+        QCOMPARE(reading.skipped.size(), std::size_t(0));
+        QCOMPARE(int(std::count_if(reading.results.begin(), reading.results.end(),
+                                   [](const TestResult &r) { return r.origin.login == "first"; })), each);
+        QCOMPARE(int(std::count_if(reading.results.begin(), reading.results.end(),
+                                   [](const TestResult &r) { return r.origin.login == "second"; })), each);
+    }
+
+    // The folder a school sets up: the teacher's, mode 1733. A pupil adds a result without
+    // listing the folder; another pupil can neither list it nor change or remove that result;
+    // the teacher reads it.
+    void aPupilAddsToAFolderOnlyTheTeacherReads()
+    {
+        if (!runAsRoot())
+            QSKIP("acting as a teacher and two pupils needs root");
+        if (runAs(4242, {"true"}) != 0)
+            QSKIP("setpriv cannot change the user here");
+        enum { teacher = 4241, pupil = 4242, otherPupil = 4243 };
+        QTemporaryDir root;
+        QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        const QString folder = root.filePath(QStringLiteral("класс"));
+        const QString queue = root.filePath(QStringLiteral("queue"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(queue));
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), teacher, teacher), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01733), 0);
+        QCOMPARE(::chown(QFile::encodeName(queue).constData(), pupil, pupil), 0);
+
+        QByteArray said;
+        QCOMPARE(runAs(pupil, {QStringLiteral(JOURNAL_PUPIL), folder, queue, "pupil", "1"}, &said), 0);
+        QCOMPARE(said, QByteArray());  // no failure reported
+        QCOMPARE(resultFiles(queue), QStringList());
+        const QStringList landed = resultFiles(folder);
+        QCOMPARE(landed.size(), 1);
+        const QString result = QDir(folder).filePath(landed.front());
+
+        QVERIFY(runAs(pupil, {"ls", folder}) != 0);
+        QVERIFY(runAs(otherPupil, {"ls", folder}) != 0);
+        QVERIFY(runAs(otherPupil, {"rm", "-f", result}) != 0);
+        QVERIFY(runAs(otherPupil, {"sh", "-c", "echo forged > \"$0\"", result}) != 0);
+        QCOMPARE(runAs(teacher, {QStringLiteral(PROGRAM), "--journal", folder}, &said), 0);
+        QVERIFY2(said.contains("pupil") && !said.contains("пропущен"), said.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(JournalTest)
+#include "journal_test.moc"

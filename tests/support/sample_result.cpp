@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/support/sample_result.h"
+
+#include "tests/support/grade_bands.h"
+
+namespace physics {
+
+TestResult sampleResult(Level level, std::string_view letters, const QDateTime &started, const ResultOrigin &origin)
+{
+    TestResult result;
+    result.origin = origin;
+    result.started = started;
+    result.finished = started.addSecs(7 * 60);
+    result.level = level;
+    for (int n = 0; n < questionsPerLevel; ++n) {
+        const char letter = letters[std::size_t(n)];
+        if (letter != '-')
+            result.answers[std::size_t(n)] = letter;
+        result.verdicts[std::size_t(n)] = letter == question(level, n + 1)->correct;
+        result.score += result.verdicts[std::size_t(n)] ? 1 : 0;
+    }
+    result.mark = expectedMark(level, result.score);
+    return result;
+}
+
+} // namespace physics
