@@ -8,7 +8,8 @@
 
 Orca itself runs headless (tests/orca_session.py) and this checks, key by key, what it says: the
 window's name and focus, the level's grade table, each question with its number, text and picture,
-each answer chosen by its number key, each verdict, the end of the test, the mark, and the way
+each answer chosen by its number key, with its values and units in words as a teacher reads them,
+each verdict, the end of the test, the mark, and the way
 back to the level choice; that focus never lands on a hidden or disabled control; that flat review
 at question 7 finds question 7's picture and no other, and its description from there; and that
 nothing the program hands Orca holds punctuation that Orca reads aloud.
@@ -30,6 +31,26 @@ from orca_session import SKIP, OrcaSession, Skip  # noqa: E402
 
 # Marks Orca reads aloud at its default level of punctuation: the program hands it none of them.
 SPOKEN_MARKS = re.compile(r'[:;()\[\]{}<>«»"“”„|\\~`_]|\s[-–—]\s|\d/\d')
+
+# How a teacher reads aloud the printed texts of the medium answers this test chooses that hold a
+# value with its unit, one at least for each unit, and the answer letters.
+SPOKEN = {
+    "A": "а", "B": "бэ", "C": "цэ", "D": "дэ",
+    "0,001 с": "ноль целых одна тысячная секунды",
+    "2 В": "два вольта",
+    "10 мА": "десять миллиампер",
+    "0,5 Ом": "ноль целых пять десятых ома",
+    "0,5 А": "ноль целых пять десятых ампера",
+}
+
+# A unit's letters beside a number, which a synthesiser reads as letters or a preposition.
+UNIT_LETTERS = re.compile(r"\d\s*(?:[A-Za-zА-ЯЁ]\w*|мА|мг|с)(?!\w)")
+
+
+def spoken(printed):
+    """What Orca must say for a printed text."""
+    return SPOKEN.get(printed, printed)
+
 
 # The answers given, by number key: question 4 wrong, every other right, which earns a 4 on the
 # medium level (8 or more right).
@@ -91,6 +112,8 @@ class Listener:
         for utterance in said:
             if SPOKEN_MARKS.search(utterance):
                 self.failures.append(f"{what}: punctuation read aloud in {utterance!r}")
+            if UNIT_LETTERS.search(utterance):
+                self.failures.append(f"{what}: a unit read as letters in {utterance!r}")
         return said
 
 
@@ -137,12 +160,13 @@ def take_the_medium_test(listener, questions):
         if number == 2:
             # The answer chosen at question 1 stays selected, and a listener moving to it is told so.
             if questions[0][2] == "A":
-                listener.step("Tab to answer A at question 2", "Tab", answers[0], "A", "выбрано",
+                listener.step("Tab to answer A at question 2", "Tab", answers[0], spoken("A"), "выбрано",
                               unwanted=("не выбрано",))
             else:
-                listener.step("Tab to answer A at question 2", "Tab", answers[0], "A", "не выбрано")
+                listener.step("Tab to answer A at question 2", "Tab", answers[0], spoken("A"), "не выбрано")
             listener.step("Shift+Tab back to ввод", "shift+Tab", "ввод")
-        listener.step(f"key {index + 1} at question {number}", str(index + 1), letter, answers[index], "выбрано")
+        listener.step(f"key {index + 1} at question {number}", str(index + 1), spoken(letter), spoken(answers[index]),
+                      "выбрано")
         if number == 7:
             check_flat_review_at_question_7(listener)
         verdict = f"вопрос {number} {'неверно' if number == WRONG_QUESTION else 'верно'}"

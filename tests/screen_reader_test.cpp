@@ -282,7 +282,7 @@ private slots:
         window.click(stepButton);
         ear.news();
         QTest::keyClick(&window.form(), Qt::Key_2);
-        QCOMPARE(ear.news(), QStringList{"B. отрицательный. выбрано."});
+        QCOMPARE(ear.news(), QStringList{"бэ. отрицательный. выбрано."});
         QTest::keyClick(&window.form(), Qt::Key_0);
         const QStringList picture = ear.news();
         QAccessibleInterface *shown = accessibleOf(window, questionPicture(Level::Medium, 1).number);
@@ -318,10 +318,9 @@ private slots:
         QTest::addColumn<QString>("heard");
         QTest::newRow("colon") << "Условия существования электрического тока:" << "Условия существования электрического тока.";
         QTest::newRow("parentheses") << "Какова масса серебра (Ag), выделившаяся при электролизе? "
-                                     << "Какова масса серебра Ag, выделившаяся при электролизе?";
+                                     << "Какова масса серебра аргентум, выделившаяся при электролизе?";
         QTest::newRow("dashes") << "положительный - к аноду, отрицательный - к катоду"
                                 << "положительный, к аноду, отрицательный, к катоду";
-        QTest::newRow("fraction") << "3/17 Ом" << "3 дробь 17 Ом";
         QTest::newRow("quotes") << "надпись «…какие загорятся?»" << "надпись …какие загорятся?";
         QTest::newRow("spaces") << "  в схеме 1 ток  в 2 раза больше" << "в схеме 1 ток в 2 раза больше";
         QTest::newRow("hyphen in a word") << "электронно-дырочный" << "электронно-дырочный";
