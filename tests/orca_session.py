@@ -45,7 +45,9 @@ DefaultLanguage "ru"
 """
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\[?\{'established'")
-FOCUS = re.compile(r"ORCA: Changing locusOfFocus")
+# Orca's record of the object with the focus, as its log gives it each time it consults it: Orca 43
+# writes "locusOfFocus: [push button | ввод]", Orca 48 "Locus of focus is [button: 'ввод']".
+FOCUS_RECORD = re.compile(r"locusOfFocus: \[[^|\]]*\| ([^\]]*)\]|Locus of focus is \[[^:\]]*: '([^']*)'\]")
 
 
 def russian_locale(work):
@@ -66,8 +68,9 @@ def russian_locale(work):
 class OrcaSession:
     """Starts everything on entry and stops all of it on exit, whatever happened in between."""
 
-    def __init__(self, program):
+    def __init__(self, program, keep_log=None):
         self.program = program
+        self.keep_log = keep_log
         self.processes = []
         self.work = tempfile.mkdtemp(prefix="orca-test-")
         self.log_path = os.path.join(self.work, "orca.log")
@@ -92,6 +95,8 @@ class OrcaSession:
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
+        if self.keep_log and os.path.exists(self.log_path):
+            shutil.copyfile(self.log_path, self.keep_log)
         shutil.rmtree(self.work, ignore_errors=True)
         return False
 
@@ -210,6 +215,11 @@ class OrcaSession:
         text = self.log_text()
         fresh, self.read_upto = text[self.read_upto:], len(text)
         return [match.group(1) for match in SPOKEN.finditer(fresh)]
+
+    def focus_record(self):
+        """The name of the focused object as Orca last recorded it, or None."""
+        records = FOCUS_RECORD.findall(self.log_text())
+        return next((name for name in records[-1] if name), "") if records else None
 
     def focus_window(self):
         self.new_speech()

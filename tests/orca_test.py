@@ -4,24 +4,29 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""A whole medium test taken by keys alone, as a blind pupil takes it with Orca.
+"""A whole test of each level taken by keys alone, as a blind pupil takes it with Orca.
 
 Orca itself runs headless (tests/orca_session.py) and this checks, key by key, what it says: the
-window's name and focus, the level's grade table, each question with its number, text and picture,
-each answer chosen by its number key, each verdict, the end of the test, the mark, and the way
-back to the level choice; that focus never lands on a hidden or disabled control; that flat review
-at question 7 finds question 7's picture and no other, and its description from there; and that
-nothing the program hands Orca holds punctuation that Orca reads aloud.
+window's name and focus, the level's grade table, each question with its number and text,
+each answer chosen by its number key, with its values and units in words as a teacher reads them,
+each verdict, the end of the test, the mark, and the way back to the level choice; that focus never
+lands on a hidden or disabled control; that Orca's own idea of the focused step button follows its
+caption from "начать" to "ввод"; that flat review at medium question 7 finds question 7's picture
+and no other, and its description from there; and that nothing the program hands Orca holds
+punctuation that Orca reads aloud. It prints how many seconds Orca's speech of each whole test
+lasts, as espeak-ng's Russian voice says it.
 
     orca_test.py PROGRAM QUESTION_BANK_SOURCE
 
 The questions and their keys are read from the question bank's source. Exits 77 (skipped) where
-Orca or its buses cannot run here.
+Orca or its buses cannot run here. ORCA_TEST_LOG=FILE keeps a copy of Orca's debug log.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 
 # The session module is imported from the source tree, which keeps no compiled copy of it.
 sys.dont_write_bytecode = True
@@ -31,21 +36,54 @@ from orca_session import SKIP, OrcaSession, Skip  # noqa: E402
 # Marks Orca reads aloud at its default level of punctuation: the program hands it none of them.
 SPOKEN_MARKS = re.compile(r'[:;()\[\]{}<>«»"“”„|\\~`_]|\s[-–—]\s|\d/\d')
 
-# The answers given, by number key: question 4 wrong, every other right, which earns a 4 on the
-# medium level (8 or more right).
-WRONG_QUESTION = 4
-EXPECTED_MARK = 4
+# The answers given, by number key: on the medium level question 4 wrong, every other right, which
+# earns a 4 there (8 or more right); on the others every answer right, which earns their best mark.
+WRONG_QUESTION = {"Medium": 4}
+EXPECTED_MARK = {"Simple": 3, "Medium": 4, "Hard": 5}
+
+# How a teacher reads aloud the answer letters, and the printed texts of the questions and chosen
+# answers this test meets that hold a value, a unit or letters a synthesiser reads otherwise: one
+# answer at least for each unit of the medium and hard levels.
+SPOKEN = {
+    "A": "а", "B": "бэ", "C": "цэ", "D": "дэ",
+    "0,001 с": "ноль целых одна тысячная секунды",
+    "2 В": "два вольта",
+    "10 мА": "десять миллиампер",
+    "0,5 Ом": "ноль целых пять десятых ома",
+    "0,5 А": "ноль целых пять десятых ампера",
+    "В источнике тока произошло разделение заряда 10 Кл. Какова ЭДС?":
+        "В источнике тока произошло разделение заряда десять кулонов. Какова э дэ эс?",
+    "1,5 В": "одна целая пять десятых вольта",
+    "1 Ом": "один ом",
+    "10 Вт": "десять ватт",
+    "Какова масса серебра (Ag), выделившаяся при электролизе? ":
+        "Какова масса серебра аргентум, выделившаяся при электролизе?",
+    "1,1 мг": "одна целая одна десятая миллиграмма",
+    "1,75 Вт": "одна целая семьдесят пять сотых ватта",
+    "10 кОм": "десять килоом",
+}
+
+# A unit's letters beside a number, which a synthesiser reads as letters or a preposition.
+UNIT_LETTERS = re.compile(r"\d\s*(?:[A-Za-zА-ЯЁ]\w*|мА|мг|с)(?!\w)")
 
 
-def medium_questions(source):
-    """(text, answers, key letter) of questions 1 to 10 of the medium level."""
+def spoken(printed):
+    """What Orca must say for a printed text."""
+    return SPOKEN.get(printed, printed)
+
+
+LEVELS = {"Simple": "простой", "Medium": "средний", "Hard": "сложный"}
+
+
+def level_questions(source, level):
+    """(text, answers, key letter) of questions 1 to 10 of a level."""
     with open(source, encoding="utf-8") as bank:
         text = bank.read()
-    found = re.findall(r'Question\{Level::Medium, (\d+), "((?:[^"\\]|\\.)*)",\s*\{(.*?)\}, \'([A-D])\'\}', text, re.S)
+    found = re.findall(r'Question\{Level::' + level + r', (\d+), "((?:[^"\\]|\\.)*)",\s*\{(.*?)\}, \'([A-D])\'\}', text, re.S)
     questions = sorted((int(number), question, re.findall(r'"((?:[^"\\]|\\.)*)"', answers), key)
                        for number, question, answers, key in found)
     if [number for number, *_ in questions] != list(range(1, 11)):
-        raise SystemExit(f"cannot read the medium questions from {source}")
+        raise SystemExit(f"cannot read the {level} questions from {source}")
     return [(question, answers, key) for _, question, answers, key in questions]
 
 
@@ -59,8 +97,12 @@ class Listener:
         self.session = session
         self.transcript = []
         self.failures = []
+        # Everything Orca said in each whole test, by level, its own words included; a step aside
+        # that a pupil need not take (flat review, a look at an answer) is left out.
+        self.test_speech = {}
+        self.level = None
 
-    def step(self, what, key, *wanted, also=(), focus=None, unwanted=()):
+    def step(self, what, key, *wanted, also=(), focus=None, unwanted=(), aside=False):
         """Presses the key and checks what Orca says: the wanted phrases in their order, the others
         anywhere, the unwanted nowhere; Orca's echo of the key itself is left out."""
         def missing(spoken):
@@ -82,6 +124,8 @@ class Listener:
         else:
             spoken = self.session.key(key, heard_enough=lambda spoken: not missing(spoken))
         self.transcript.append(f"{what} [{key or 'focus'}]: {spoken}")
+        if self.level and not aside:
+            self.test_speech.setdefault(self.level, []).extend(spoken)
         said = [utterance for utterance in spoken if not utterance.endswith(" ")]
         heard = plain(" ".join(said))
         self.failures += [f"{what}: {lack} in {spoken}" for lack in missing(spoken)]
@@ -91,15 +135,17 @@ class Listener:
         for utterance in said:
             if SPOKEN_MARKS.search(utterance):
                 self.failures.append(f"{what}: punctuation read aloud in {utterance!r}")
+            if UNIT_LETTERS.search(utterance):
+                self.failures.append(f"{what}: a unit read as letters in {utterance!r}")
         return said
 
 
 def flat_review_lines(listener, most=20):
     """Every line flat review reads, top to bottom (it says the last one again at the bottom)."""
-    listener.step("flat review on", "KP_Subtract")
-    lines = [listener.step("flat review to the top", "Insert+KP_Home")]
+    listener.step("flat review on", "KP_Subtract", aside=True)
+    lines = [listener.step("flat review to the top", "Insert+KP_Home", aside=True)]
     while len(lines) < most:
-        line = listener.step("flat review next line", "KP_Page_Up")
+        line = listener.step("flat review next line", "KP_Page_Up", aside=True)
         if not line or line == lines[-1]:
             break
         lines.append(line)
@@ -115,63 +161,120 @@ def check_flat_review_at_question_7(listener):
     else:
         # Back up to the picture's line, then ask for the object under review in full.
         for _ in range(len(lines) - lines.index(pictures[0]) - 1):
-            listener.step("flat review previous line", "KP_Home")
-        said = listener.step("the picture under flat review", "Insert+KP_Begin", "Рисунок к вопросу 7")
+            listener.step("flat review previous line", "KP_Home", aside=True)
+        said = listener.step("the picture under flat review", "Insert+KP_Begin", "Рисунок к вопросу 7", aside=True)
         if not any(len(utterance) > 60 for utterance in said):
             listener.failures.append(f"the picture under flat review is not described: {said}")
-    listener.step("flat review off", "KP_Subtract")
+    listener.step("flat review off", "KP_Subtract", aside=True)
 
 
-def take_the_medium_test(listener, questions):
-    listener.step("the window gets focus", None, "Электрические явления", "Ok")
-    listener.step("Space on Ok", "space", "выбор уровня сложности", "простой")
-    listener.step("Tab to the medium level", "Tab", "средний")
-    listener.step("Space on the medium level", "space", "выбрано", "Таблица оценок", "средний уровень")
-    listener.step("Tab to the hard level", "Tab", "сложный")
+def choose(listener, level):
+    """From the level choice, with the focus on its first level: the level chosen by Tab and Space,
+    then Tab on to the step button."""
+    names = list(LEVELS.values())
+    at = list(LEVELS).index(level)
+    listener.level = level
+    for name in names[1:at + 1]:
+        listener.step(f"Tab to the {name} level", "Tab", name)
+    listener.step(f"Space on the {names[at]} level", "space", "выбрано", "Таблица оценок", f"{names[at]} уровень")
+    for name in names[at + 1:]:
+        listener.step(f"Tab to the {name} level", "Tab", name)
     listener.step("Tab to the step button", "Tab", "начать")
 
-    listener.step("Space on начать", "space", "вопрос 1 из 10", questions[0][0], "Рисунок к вопросу 1")
+
+def take_a_test(listener, level, questions, aside_at=None):
+    """A whole test of the level from the level choice back to it; `aside_at(number)` takes the
+    steps aside a pupil may take at a question before choosing its answer."""
+    choose(listener, level)
+    listener.step("Space on начать", "space", "вопрос 1 из десяти", spoken(questions[0][0]))
+    # Orca's own record of the focused button follows its caption, and "where am I" gives the new word.
+    if listener.session.focus_record() != "ввод":
+        listener.failures.append(f"after the first press Orca records the focus on {listener.session.focus_record()!r}")
+    listener.step("where am I on the step button", "KP_Enter", "ввод", unwanted=("начать",), aside=True)
+    wrong = WRONG_QUESTION.get(level)
     for number, (_, answers, key) in enumerate(questions, start=1):
-        letter = key if number != WRONG_QUESTION else "A" if key != "A" else "B"
+        letter = key if number != wrong else "A" if key != "A" else "B"
         index = "ABCD".index(letter)
-        if number == 2:
-            # The answer chosen at question 1 stays selected, and a listener moving to it is told so.
-            if questions[0][2] == "A":
-                listener.step("Tab to answer A at question 2", "Tab", answers[0], "A", "выбрано",
-                              unwanted=("не выбрано",))
-            else:
-                listener.step("Tab to answer A at question 2", "Tab", answers[0], "A", "не выбрано")
-            listener.step("Shift+Tab back to ввод", "shift+Tab", "ввод")
-        listener.step(f"key {index + 1} at question {number}", str(index + 1), letter, answers[index], "выбрано")
-        if number == 7:
-            check_flat_review_at_question_7(listener)
-        verdict = f"вопрос {number} {'неверно' if number == WRONG_QUESTION else 'верно'}"
+        if aside_at:
+            aside_at(number, questions)
+        listener.step(f"key {index + 1} at question {number}", str(index + 1), spoken(letter), spoken(answers[index]),
+                      "выбрано")
+        verdict = f"{number} {'неверно' if number == wrong else 'верно'}"
         if number < 10:
             following = questions[number]
             listener.step(f"Space on ввод after question {number}", "space", verdict,
-                          f"вопрос {number + 1} из 10", following[0], f"Рисунок к вопросу {number + 1}")
+                          f"вопрос {number + 1} из десяти", spoken(following[0]))
         else:
             listener.step("Space on ввод after question 10", "space", verdict, "Тест окончен", "Нажмите кнопку оценка",
                           focus="оценка", unwanted=("неактивно", "варианты ответов"))
 
-    listener.step("Space on оценка", "space", f"Ваша оценка {EXPECTED_MARK}", focus="Ok")
+    listener.step("Space on оценка", "space", f"Ваша оценка {EXPECTED_MARK[level]}", focus="Ok")
     listener.step("Space on Ok after the mark", "space", "выбор уровня сложности", "простой")
+    listener.level = None
+
+
+def medium_asides(listener):
+    """At question 2, a look at an answer chosen before; at question 7, flat review."""
+    def aside(number, questions):
+        if number == 2:
+            # The answer chosen at question 1 stays selected, and a listener moving to it is told so.
+            answer = (spoken(questions[1][1][0]), spoken("A"))
+            if questions[0][2] == "A":
+                listener.step("Tab to answer A at question 2", "Tab", *answer, "выбрано", unwanted=("не выбрано",),
+                              aside=True)
+            else:
+                listener.step("Tab to answer A at question 2", "Tab", *answer, "не выбрано", aside=True)
+            listener.step("Shift+Tab back to ввод", "shift+Tab", "ввод", aside=True)
+        if number == 7:
+            check_flat_review_at_question_7(listener)
+    return aside
+
+
+def take_every_test(listener, bank):
+    listener.step("the window gets focus", None, "Электрические явления", "Ok")
+    listener.step("Space on Ok", "space", "выбор уровня сложности", "простой")
+    take_a_test(listener, "Medium", level_questions(bank, "Medium"), medium_asides(listener))
+    take_a_test(listener, "Hard", level_questions(bank, "Hard"))
+    take_a_test(listener, "Simple", level_questions(bank, "Simple"))
+
+
+def speech_seconds(utterances):
+    """How long espeak-ng's Russian voice, Orca's default, takes to say them all; None without it."""
+    if not (shutil.which("espeak-ng") and shutil.which("soxi")):
+        return None
+    total = 0.0
+    with tempfile.TemporaryDirectory(prefix="orca-speech-") as work:
+        wave = os.path.join(work, "said.wav")
+        for utterance in utterances:
+            subprocess.run(["espeak-ng", "-v", "ru", "-w", wave, utterance], check=True)
+            total += float(subprocess.run(["soxi", "-D", wave], capture_output=True, text=True, check=True).stdout)
+    return total
+
+
+def print_speech_seconds(listener):
+    for level in LEVELS:
+        seconds = speech_seconds(listener.test_speech.get(level, []))
+        if seconds is None:
+            print("seconds of speech: not measured, espeak-ng or soxi (sox) is not installed")
+            return
+        print(f"seconds of speech, a whole {LEVELS[level]} test: {seconds:.1f} s "
+              f"in {len(listener.test_speech.get(level, []))} utterances")
 
 
 def inside_the_session(program, bank):
-    questions = medium_questions(bank)
     try:
-        with OrcaSession(program) as session:
+        with OrcaSession(program, keep_log=os.environ.get("ORCA_TEST_LOG")) as session:
             listener = Listener(session)
-            take_the_medium_test(listener, questions)
+            take_every_test(listener, bank)
     except Skip as why:
         print(f"SKIPPED: {why}")
         sys.exit(SKIP)
     print("\n".join(listener.transcript))
+    print_speech_seconds(listener)
     if listener.failures:
         print("FAILED:\n  " + "\n  ".join(listener.failures))
         sys.exit(1)
-    print("PASSED: Orca speaks every step of a whole medium test")
+    print("PASSED: Orca speaks every step of a whole test of each level")
 
 
 def main():
@@ -182,7 +285,7 @@ def main():
         sys.exit("usage: orca_test.py PROGRAM QUESTION_BANK_SOURCE")
     try:
         result = subprocess.run(["dbus-run-session", "--", sys.executable, __file__, "--inside", *sys.argv[1:]],
-                                timeout=600)
+                                timeout=900)
     except FileNotFoundError:
         print("SKIPPED: no dbus-run-session")
         sys.exit(SKIP)

@@ -242,7 +242,7 @@ private slots:
     }
 
     // Each press tells a listener what a sighted pupil sees change, in reading order: the verdict,
-    // the next question's number and text and its picture, the end of the test, the mark.
+    // the next question's number and text, the level's table, the end of the test, the mark.
     void eachPressIsToldAsItIsSeen()
     {
         RealWindow window;
@@ -253,18 +253,18 @@ private slots:
         window.click(levelButton(Level::Simple));
         QCOMPARE(ear.news(), QStringList{pictureName(levelPicture(Level::Simple)) + u'.'});
         window.click(stepButton);
-        QCOMPARE(ear.news(), QStringList{"вопрос 1 из 10. Одноименные заряды… Рисунок к вопросу 1."});
+        QCOMPARE(ear.news(), QStringList{"вопрос 1 из десяти. Одноименные заряды…"});
         window.click(answerButton('B'));
         QCOMPARE(ear.news(), QStringList());
         window.click(stepButton);
-        QCOMPARE(ear.news(), QStringList{"вопрос 1 верно. вопрос 2 из 10. Упорядоченное движение свободных "
-                                         "носителей зарядов называется… Рисунок к вопросу 2."});
+        QCOMPARE(ear.news(), QStringList{"1 верно. вопрос 2 из десяти. Упорядоченное движение свободных "
+                                         "носителей зарядов называется…"});
         for (int number = 2; number <= 9; ++number)
             window.click(stepButton);
-        QCOMPARE(ear.news().last(), "вопрос 9 верно. вопрос 10 из 10. Электрический ток в полупроводниках "
-                                    "представляет собой движение… Рисунок к вопросу 10.");
+        QCOMPARE(ear.news().last(), "9 верно. вопрос 10 из десяти. Электрический ток в полупроводниках "
+                                    "представляет собой движение…");
         window.click(stepButton);
-        QCOMPARE(ear.news(), QStringList{"вопрос 10 неверно. Тест окончен. Результат обработан. Нажмите кнопку оценка."});
+        QCOMPARE(ear.news(), QStringList{"10 неверно. Тест окончен. Результат обработан. Нажмите кнопку оценка."});
         window.click(gradeButton);
         QCOMPARE(ear.news(), QStringList{pictureName(gradePicture(2)) + u'.'});
         window.click(okButton);
@@ -282,7 +282,7 @@ private slots:
         window.click(stepButton);
         ear.news();
         QTest::keyClick(&window.form(), Qt::Key_2);
-        QCOMPARE(ear.news(), QStringList{"B. отрицательный. выбрано."});
+        QCOMPARE(ear.news(), QStringList{"бэ. отрицательный. выбрано."});
         QTest::keyClick(&window.form(), Qt::Key_0);
         const QStringList picture = ear.news();
         QAccessibleInterface *shown = accessibleOf(window, questionPicture(Level::Medium, 1).number);
@@ -318,10 +318,9 @@ private slots:
         QTest::addColumn<QString>("heard");
         QTest::newRow("colon") << "Условия существования электрического тока:" << "Условия существования электрического тока.";
         QTest::newRow("parentheses") << "Какова масса серебра (Ag), выделившаяся при электролизе? "
-                                     << "Какова масса серебра Ag, выделившаяся при электролизе?";
+                                     << "Какова масса серебра аргентум, выделившаяся при электролизе?";
         QTest::newRow("dashes") << "положительный - к аноду, отрицательный - к катоду"
                                 << "положительный, к аноду, отрицательный, к катоду";
-        QTest::newRow("fraction") << "3/17 Ом" << "3 дробь 17 Ом";
         QTest::newRow("quotes") << "надпись «…какие загорятся?»" << "надпись …какие загорятся?";
         QTest::newRow("spaces") << "  в схеме 1 ток  в 2 раза больше" << "в схеме 1 ток в 2 раза больше";
         QTest::newRow("hyphen in a word") << "электронно-дырочный" << "электронно-дырочный";

@@ -57,7 +57,7 @@ OptionButton *OptionAccessible::button() const
 QString OptionAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return button()->text();
+        return forListening(button()->text());
     return QAccessibleWidget::text(kind);
 }
 

@@ -32,7 +32,8 @@ private:
 };
 
 // A radio button whose action, as a screen reader performs it, is a click: the toolkit's own
-// only toggles the button, which selects it without the click that chooses a level.
+// only toggles the button, which selects it without the click that chooses a level. Its name is
+// its caption in words fit for listening: an answer's Latin letter as a teacher names it.
 class OptionAccessible : public QAccessibleWidget {
 public:
     explicit OptionAccessible(OptionButton *button);

@@ -28,16 +28,22 @@ QString PressNews::sinceThen() const
     QStringList parts;
     for (int number = 1; number <= questionsPerLevel; ++number) {
         const auto verdict = after.verdicts[std::size_t(number - 1)];
+        // As the marker itself is read: its number and what its colour means.
         if (verdict && verdict != before_.verdicts[std::size_t(number - 1)])
-            parts << QStringLiteral("вопрос %1 %2").arg(number).arg(*verdict ? u"верно" : u"неверно");
+            parts << window_.widget(marker(number))->accessibleName();
     }
     // The title lies under everything: it is never news, only what is left when the rest goes.
     if (after.picture != before_.picture && after.picture != titlePicture) {
-        if (const auto place = questionShownBy(after.picture))
-            parts << QStringLiteral("вопрос %1 из %2").arg(place->number).arg(questionsPerLevel)
-                  << window_.caption(questionLabel);
-        // The end of the test is words on a picture, read whole by a sighted pupil: what to do next.
-        parts << pictureOnTopWords(window_, after.picture == endOfTestPicture);
+        if (const auto place = questionShownBy(after.picture)) {
+            // A synthesiser reads "из 10" as "из десять"; the count is said as a teacher says it.
+            static_assert(questionsPerLevel == 10, "the count of questions is said in words");
+            // A question's picture is not named: its name, "Рисунок к вопросу 4", would only say
+            // again what was heard a moment before. The key 0 reads it.
+            parts << QStringLiteral("вопрос %1 из десяти").arg(place->number) << window_.caption(questionLabel);
+        } else {
+            // The end of the test is words on a picture, read whole by a sighted pupil: what to do next.
+            parts << pictureOnTopWords(window_, after.picture == endOfTestPicture);
+        }
     }
     return sentences(parts);
 }

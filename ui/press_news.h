@@ -17,8 +17,8 @@ namespace physics {
 
 // What a sighted pupil sees change with one press, in words for a screen reader, in the order it
 // is read on screen: the verdict of each question the press marked, then, when another picture
-// came on top, the new question's number and text and the picture's name. Taken before the press;
-// asked after it.
+// came on top, the new question's number and text, or the picture's name when it shows no
+// question. Taken before the press; asked after it.
 class PressNews {
 public:
     explicit PressNews(const WidgetWindow &window);

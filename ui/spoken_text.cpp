@@ -4,6 +4,8 @@
 
 #include "ui/spoken_text.h"
 
+#include "ui/spoken_forms.h"
+
 #include <QRegularExpression>
 
 #include <utility>
@@ -13,12 +15,11 @@ namespace physics {
 QString forListening(const QString &text)
 {
     static const std::pair<QRegularExpression, QString> replacements[] = {
-        {QRegularExpression(QStringLiteral("(\\d)\\s*/\\s*(\\d)")), QStringLiteral("\\1 дробь \\2")},
         {QRegularExpression(QStringLiteral("\\s+[-–—]\\s+")), QStringLiteral(", ")},
         {QRegularExpression(QStringLiteral("[:;]")), QStringLiteral(".")},
         {QRegularExpression(QStringLiteral("[()«»\"“”„]")), QString()},
     };
-    QString heard = text;
+    QString heard = spokenForms(text);
     for (const auto &[mark, spoken] : replacements)
         heard.replace(mark, spoken);
     return heard.simplified();
