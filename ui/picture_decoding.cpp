@@ -122,9 +122,16 @@ QImage decodeToSize(const QString &resource, QSize target)
 
 std::future<QImage> decodePicture(const QString &resource, QSize target, Decode when)
 {
-    // Where no thread can be started, the picture is decoded when it is first asked for.
+    // Where no thread can be started, the picture is decoded when it is first asked for. So it is
+    // on Windows too: there a thread of the C++ runtime that has used the toolkit's thread-local
+    // state (its regular expressions, when the JPEG reader is first looked up) crashes as it ends.
+#ifdef Q_OS_WIN
+    Q_UNUSED(when);
+    const std::launch policy = std::launch::deferred;
+#else
     const std::launch policy =
         when == Decode::Elsewhere ? std::launch::async | std::launch::deferred : std::launch::deferred;
+#endif
     return std::async(policy, [resource, target] { return decodeToSize(resource, target); });
 }
 

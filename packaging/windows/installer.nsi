@@ -10,9 +10,9 @@
 ; GENERATED holds the icon and the lists files.nsh and removed.nsh of the portable folder (made by
 ; scripts/windows), so that the uninstaller removes what it installed and nothing else.
 
-Unicode true
+; A 64-bit installer for a 64-bit program: Windows itself refuses it on a 32-bit system.
+Target amd64-unicode
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define PRODUCT "Электрические явления"
 !define PROGRAM "electrical-phenomena.exe"
@@ -37,18 +37,6 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "GNU GPL 3 или более поз�
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
-
-Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "Программе нужна 64-разрядная Windows 10 или 11." /SD IDOK
-        Abort
-    ${EndIf}
-    SetRegView 64
-FunctionEnd
-
-Function un.onInit
-    SetRegView 64
-FunctionEnd
 
 Section
     SetShellVarContext all
