@@ -6,6 +6,7 @@
 
 #include "app/journal_folder_default.h"
 #include "app/program_version.h"
+#include "journal/typed_settings.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -16,21 +17,23 @@ namespace physics {
 namespace {
 
 constexpr const char *settingsName = "electrical-phenomena";
-constexpr const char *folderKey = "journal/folder";
 
 // Written once by the school for every pupil of the machine: a system-wide file, never the
 // pupil's own settings.
 QString journalFolder()
 {
+    const QString fallback = QString::fromUtf8(journalFolderDefault);
 #ifdef Q_OS_WIN
-    const QSettings settings(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(settingsName) + QLatin1String(".ini"),
-                             QSettings::IniFormat);
+    // Read as typed, for a Windows folder is written with backslashes: \\server\klass-8a.
+    return typedSetting(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(settingsName) + QLatin1String(".ini"),
+                        u"journal", u"folder")
+        .value_or(fallback);
 #else
     // On Linux Qt's native settings are its INI format, in /etc/xdg/electrical-phenomena.conf
     // (the first folder of XDG_CONFIG_DIRS where that is set); its IniFormat would read a .ini.
     const QSettings settings(QSettings::NativeFormat, QSettings::SystemScope, QLatin1String(settingsName));
+    return settings.value(QStringLiteral("journal/folder"), fallback).toString();
 #endif
-    return settings.value(QLatin1String(folderKey), QString::fromUtf8(journalFolderDefault)).toString();
 }
 
 QString login()
