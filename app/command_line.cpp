@@ -4,9 +4,11 @@
 
 #include "app/command_line.h"
 
+#include "app/console_output.h"
 #include "app/journal_command.h"
 #include "app/program_version.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -109,24 +111,27 @@ std::optional<int> answerWithoutWindow(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            const ConsoleOutput console;
             std::fputs(help, stdout);
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
+            const ConsoleOutput console;
             std::printf("%s %s\n", program, programVersion);
             return 0;
         }
     }
-    QStringList journalArguments;
-    bool journal = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--journal") == 0)
-            journal = true;
-        else
-            journalArguments << QString::fromLocal8Bit(argv[i]);
+        if (std::strcmp(argv[i], "--journal") == 0) {
+            // The toolkit's own reading of the arguments: on Windows argv holds a folder's name
+            // only as far as the system's code page can spell it.
+            const ConsoleOutput console;
+            QCoreApplication application(argc, argv);
+            QStringList journalArguments = QCoreApplication::arguments().mid(1);
+            journalArguments.removeAll(QStringLiteral("--journal"));
+            return showJournal(journalArguments);
+        }
     }
-    if (journal)
-        return showJournal(journalArguments);
 #ifndef Q_OS_WIN  // a Windows program always has its desktop
     if (!platformChosen(argc, argv) && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
         refuse("а переменная DISPLAY не задана");

@@ -5,12 +5,14 @@
 // The Windows build as a pupil and a school's administrator meet it, run under Wine on a private
 // X server with a throw-away Wine prefix: the portable folder unpacked to a path with Cyrillic
 // letters and spaces, its window laid out as the Linux one, one whole test of each level taken by
-// mouse clicks with every marker and the mark read off the screen, and the installer installing
-// and uninstalling without a question.
+// mouse clicks with every marker and the mark read off the screen, the three tests in the class's
+// journal as the teacher reads it, and the installer installing and uninstalling without a
+// question.
 //
 // scripts/windows runs it with WINDOWS_ZIP and WINDOWS_SETUP set. Screenshots of the two windows
 // side by side are left in WINE_TEST_SHOTS where that is set.
 
+#include "content/level.h"
 #include "content/question_bank.h"
 #include "engine/controls.h"
 #include "tests/support/grade_bands.h"
@@ -101,15 +103,18 @@ private slots:
     void theWindowIsLaidOutAsOnLinux();
     void aWholeTestByMouse_data();
     void aWholeTestByMouse();
+    void theJournalHoldsEachTestTaken();
     void theInstallerInstallsAndRemovesItselfSilently();
 
 private:
     QString portableProgram() const { return desktop_->windowsPath(portableFolder_) + QStringLiteral("\\electrical-phenomena.exe"); }
+    static QString journalFolder() { return QStringLiteral("C:\\Школа\\Журнал 8 А"); }
     QImage linuxWindowShot();
 
     std::optional<WineDesktop> desktop_;
     QString portableFolder_;  // inside the prefix's drive C
     std::map<QString, QRect> layout_;
+    std::vector<PupilRun> taken_;  // the whole tests, as their journal should hold them
     QString shots_;
 };
 
@@ -145,6 +150,13 @@ void WineTest::initTestCase()
                                  QStringLiteral("imageformats/qjpeg.dll"), QStringLiteral("libgcc_s_seh-1.dll"),
                                  QStringLiteral("libstdc++-6.dll"), QStringLiteral("libwinpthread-1.dll"),
                                  QStringLiteral("platforms/qwindows.dll")}));
+
+    // The school's setting, typed as on Windows: a folder with backslashes, Cyrillic letters and
+    // spaces.
+    QVERIFY(QDir().mkpath(desktop_->driveC() + QStringLiteral("/Школа/Журнал 8 А")));
+    QFile setting(portableFolder_ + QStringLiteral("/electrical-phenomena.ini"));
+    QVERIFY(setting.open(QIODevice::WriteOnly));
+    setting.write(QStringLiteral("[journal]\r\nfolder=%1\r\n").arg(journalFolder()).toUtf8());
 }
 
 void WineTest::cleanupTestCase()
@@ -295,6 +307,25 @@ void WineTest::aWholeTestByMouse()
     QVERIFY2(least < 12.0, qPrintable(QStringLiteral("the mark's picture looks unlike itself: %1").arg(least)));
     desktop_->endWindowsPrograms();
     windowsRun.waitForFinished();
+    taken_.push_back(run);
+}
+
+void WineTest::theJournalHoldsEachTestTaken()
+{
+    QVERIFY2(!taken_.empty(), "the whole tests must run first");
+    const QString printed = desktop_->runWindowsProgram(portableProgram(), {QStringLiteral("--journal"), journalFolder(), QStringLiteral("--csv")});
+    const QStringList lines = printed.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + int(taken_.size()));
+    for (const PupilRun &run : taken_) {
+        const int score = scoreOf(run);
+        QStringList row{QString::fromUtf8(levelCaption(run.level).data(), qsizetype(levelCaption(run.level).size())),
+                        QString::number(score), QString::number(expectedMark(run.level, score))};
+        for (const Answer answer : run.answers)
+            row << (answer == Answer::Right ? QStringLiteral("+") : QStringLiteral("−"));
+        const QString ending = QLatin1Char(';') + row.join(QLatin1Char(';'));
+        QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString &line) { return line.endsWith(ending); }),
+                 qPrintable(QStringLiteral("no row ends with ") + ending + QStringLiteral(" in:\n") + printed));
+    }
 }
 
 void WineTest::theInstallerInstallsAndRemovesItselfSilently()
