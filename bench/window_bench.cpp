@@ -12,6 +12,7 @@
 #include "bench/pupil.h"
 
 #include "engine/controls.h"
+#include "journal/journal.h"
 #include "ui/control_table.h"
 #include "ui/form1.h"
 
@@ -25,6 +26,8 @@
 #endif
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -228,6 +231,36 @@ void okAfterGrade(benchmark::State &state)
     reportMedianAndWorst(state, name);
 }
 
+// The grade press with the teacher's journal on: the result is handed to the journal's own thread,
+// so the press should cost what it costs without the journal.
+void gradeWithJournal(benchmark::State &state)
+{
+    const std::string name = "press/grade_with_journal";
+    const QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("class"));
+    QDir().mkpath(folder);
+    Journal journal({folder, root.filePath(QStringLiteral("queue"))},
+                    {QStringLiteral("bench"), QStringLiteral("pc-01"), QStringLiteral("pupil")});
+    int round = 0;
+    for (auto _ : state) {
+        const Level level = allLevels[static_cast<std::size_t>(round++ % 3)];
+        const std::vector<bench::Press> presses = bench::wholeTest(level);
+        auto window = freshWindow();
+        window->handResultsTo(journal);
+        std::size_t grade = 0;
+        for (; presses[grade].kind != bench::PressKind::Grade; ++grade) {
+            bench::click(*window, presses[grade].control);
+            bench::idle(*window);
+        }
+        Timed timed;
+        bench::click(*window, presses[grade].control);
+        const double elapsed = timed.stop();
+        record(state, name, timed, elapsed);
+        samples()[name + "/" + levelName(level)].push_back(elapsed);
+    }
+    reportMedianAndWorst(state, name);
+}
+
 void wholeTest(benchmark::State &state, Level level)
 {
     const std::string name = "whole_test/" + levelName(level);
@@ -280,6 +313,7 @@ void printSummary()
                                        "press grade"};
     for (bench::PressKind kind : bench::allPressKinds)
         row(pressLabels[static_cast<int>(kind)], "press/" + std::string(bench::pressName(kind)), true);
+    row("press grade, journal on", "press/grade_with_journal", true);
     row("press Ok after the grade", "press/ok_after_grade", true);
     for (Level level : allLevels)
         row(("whole test, " + levelName(level) + " (24 presses, idle between)").c_str(), "whole_test/" + levelName(level),
@@ -305,6 +339,8 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(("press/" + std::string(bench::pressName(kind))).c_str(), onePress, kind)
             ->Iterations(pressRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("press/ok_after_grade", okAfterGrade)
+        ->Iterations(pressRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("press/grade_with_journal", gradeWithJournal)
         ->Iterations(pressRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
     for (Level level : allLevels)
         benchmark::RegisterBenchmark(("whole_test/" + levelName(level)).c_str(), wholeTest, level)
