@@ -5,6 +5,9 @@
 #include "ui/announcer.h"
 
 #include <QAccessible>
+#if defined(Q_OS_WIN) && QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <QMetaMethod>
 
 namespace physics {
@@ -24,6 +27,12 @@ void Announcer::say(const QString &sentence)
     // Shown anew for every sentence: screen readers speak a notification as it appears.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#if defined(Q_OS_WIN) && QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Windows' UI Automation has no event for a notification shown, only a notification raised,
+    // which Qt raises for an announcement from 6.8 on.
+    QAccessibleAnnouncementEvent announcement(this, sentence);
+    QAccessible::updateAccessibility(&announcement);
+#endif
     emit said(sentence);
 }
 
