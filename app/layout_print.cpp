@@ -4,7 +4,7 @@
 
 #include "app/layout_print.h"
 
-#include "ui/control_table.h"
+#include "ui/window/control_table.h"
 #include "ui/form1.h"
 
 #include <cstdio>

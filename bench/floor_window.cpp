@@ -6,7 +6,7 @@
 
 #include "assets/picture_resources.h"
 #include "engine/controls.h"
-#include "ui/control_table.h"
+#include "ui/window/control_table.h"
 
 #include <QImageReader>
 #include <QLabel>

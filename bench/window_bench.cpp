@@ -13,7 +13,7 @@
 
 #include "engine/controls.h"
 #include "journal/journal.h"
-#include "ui/control_table.h"
+#include "ui/window/control_table.h"
 #include "ui/form1.h"
 
 #include <benchmark/benchmark.h>

@@ -9,7 +9,7 @@
 
 #include "content/question_bank.h"
 #include "engine/controls.h"
-#include "ui/caption_label.h"
+#include "ui/controls/caption_label.h"
 
 #include <QTest>
 

@@ -13,8 +13,8 @@
 #include "content/question_bank.h"
 #include "engine/controls.h"
 #include "engine/test_engine.h"
-#include "ui/control_table.h"
-#include "ui/picture_view.h"
+#include "ui/window/control_table.h"
+#include "ui/pictures/picture_view.h"
 
 #include <QFile>
 #include <QHash>

@@ -12,8 +12,8 @@
 #include "content/question_bank.h"
 #include "engine/controls.h"
 #include "engine/test_engine.h"
-#include "ui/announcer.h"
-#include "ui/spoken_text.h"
+#include "ui/access/announcer.h"
+#include "ui/access/spoken_text.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

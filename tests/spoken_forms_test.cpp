@@ -6,7 +6,7 @@
 // numbers and units as a physics teacher reads them aloud, while what is printed stays as it is.
 
 #include "content/question_bank.h"
-#include "ui/spoken_text.h"
+#include "ui/access/spoken_text.h"
 
 #include <QRegularExpression>
 #include <QTest>

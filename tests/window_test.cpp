@@ -10,7 +10,7 @@
 
 #include "engine/controls.h"
 #include "engine/test_engine.h"
-#include "ui/looks.h"
+#include "ui/window/looks.h"
 
 #include <QApplication>
 #include <QScreen>

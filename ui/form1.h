@@ -5,9 +5,9 @@
 #pragma once
 
 #include "engine/test_engine.h"
-#include "ui/picture_keeper.h"
-#include "ui/result_recorder.h"
-#include "ui/widget_window.h"
+#include "ui/pictures/picture_keeper.h"
+#include "ui/window/result_recorder.h"
+#include "ui/window/widget_window.h"
 
 #include <QWidget>
 

@@ -5,8 +5,8 @@
 #include "tests/support/real_window.h"
 
 #include "pupil/press.h"
-#include "ui/caption_label.h"
-#include "ui/looks.h"
+#include "ui/controls/caption_label.h"
+#include "ui/window/looks.h"
 
 #include "engine/controls.h"
 

@@ -16,7 +16,7 @@
 #include "content/question_bank.h"
 #include "engine/controls.h"
 #include "tests/support/grade_bands.h"
-#include "ui/looks.h"
+#include "ui/window/looks.h"
 #include "tests/windows/wine_desktop.h"
 
 #include <QDir>

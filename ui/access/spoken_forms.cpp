@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/spoken_forms.h"
+#include "ui/access/spoken_forms.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/picture_decoding.h"
+#include "ui/pictures/picture_decoding.h"
 
 #include "assets/picture_resources.h"
 

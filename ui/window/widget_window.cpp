@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/widget_window.h"
+#include "ui/window/widget_window.h"
 
-#include "ui/caption_label.h"
+#include "ui/controls/caption_label.h"
 
 #include "engine/controls.h"
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/picture_words.h"
+#include "ui/pictures/picture_words.h"
 
 #include <QFile>
 

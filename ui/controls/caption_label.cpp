@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/caption_label.h"
+#include "ui/controls/caption_label.h"
 
 namespace physics {
 

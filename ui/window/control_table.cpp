@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/control_table.h"
+#include "ui/window/control_table.h"
 
-#include "ui/contact_line.h"
+#include "ui/window/contact_line.h"
 
 #include "engine/controls.h"
 

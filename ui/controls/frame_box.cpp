@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/frame_box.h"
+#include "ui/controls/frame_box.h"
 
 #include <QPainter>
 

@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/accessible_widgets.h"
+#include "ui/access/accessible_widgets.h"
 
-#include "ui/announcer.h"
-#include "ui/caption_label.h"
-#include "ui/option_button.h"
-#include "ui/picture_view.h"
-#include "ui/picture_words.h"
-#include "ui/spoken_text.h"
+#include "ui/access/announcer.h"
+#include "ui/controls/caption_label.h"
+#include "ui/controls/option_button.h"
+#include "ui/pictures/picture_view.h"
+#include "ui/pictures/picture_words.h"
+#include "ui/access/spoken_text.h"
 
 namespace physics {
 

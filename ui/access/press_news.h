@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "ui/widget_window.h"
+#include "ui/window/widget_window.h"
 
 #include "content/question_bank.h"
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/picture_keeper.h"
+#include "ui/pictures/picture_keeper.h"
 
-#include "ui/picture_view.h"
+#include "ui/pictures/picture_view.h"
 
 #include "engine/controls.h"
 #include "engine/next_pictures.h"

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/spoken_text.h"
+#include "ui/access/spoken_text.h"
 
-#include "ui/spoken_forms.h"
+#include "ui/access/spoken_forms.h"
 
 #include <QRegularExpression>
 

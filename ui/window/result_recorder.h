@@ -6,7 +6,7 @@
 
 #include "engine/test_session.h"
 #include "journal/test_result.h"
-#include "ui/widget_window.h"
+#include "ui/window/widget_window.h"
 
 namespace physics {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/option_button.h"
+#include "ui/controls/option_button.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

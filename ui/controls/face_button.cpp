@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/face_button.h"
+#include "ui/controls/face_button.h"
 
 #include <QPainter>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/control.h"
-#include "ui/looks.h"
+#include "ui/window/looks.h"
 
 #include <QRect>
 

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/press_news.h"
+#include "ui/access/press_news.h"
 
-#include "ui/picture_view.h"
-#include "ui/picture_words.h"
-#include "ui/spoken_text.h"
+#include "ui/pictures/picture_view.h"
+#include "ui/pictures/picture_words.h"
+#include "ui/access/spoken_text.h"
 
 #include "engine/controls.h"
 

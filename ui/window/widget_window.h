@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/window.h"
-#include "ui/looks.h"
+#include "ui/window/looks.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/result_recorder.h"
+#include "ui/window/result_recorder.h"
 
 #include "engine/controls.h"
 #include "engine/grading.h"

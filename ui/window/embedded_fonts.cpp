@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/embedded_fonts.h"
+#include "ui/window/embedded_fonts.h"
 
 #include <QFontDatabase>
 #include <QResource>
