@@ -52,17 +52,17 @@ private:
 
 } // namespace
 
-int pictureOnTop(const WindowReading &now)
+Control pictureOnTop(const WindowReading &now)
 {
-    for (int n = pictureCount; n >= titlePicture.number; --n)
+    for (int n = pictureCount; n > titlePicture.number; --n)
         if (now.isShown(image(n)))
-            return n;
-    return 0;
+            return image(n);
+    return titlePicture;
 }
 
 std::vector<int> picturesTheNextPressCanShow(const TestSession &session, const WindowReading &now)
 {
-    const int onTop = pictureOnTop(now);
+    const Control onTop = pictureOnTop(now);
     std::vector<int> pictures;
     const auto tryPress = [&](Control button, auto handler) {
         if (!now.isUsable(button))
@@ -75,9 +75,9 @@ std::vector<int> picturesTheNextPressCanShow(const TestSession &session, const W
         } catch (const ScoreOverflow &) {
             // The press still shows what it shows; only the score stays.
         }
-        const int next = pictureOnTop(model);
-        if (next != onTop && next != 0 && std::find(pictures.begin(), pictures.end(), next) == pictures.end())
-            pictures.push_back(next);
+        const Control next = pictureOnTop(model);
+        if (next != onTop && std::find(pictures.begin(), pictures.end(), next.number) == pictures.end())
+            pictures.push_back(next.number);
     };
     tryPress(okButton, [](TestEngine &engine, PictureModel &) { engine.okClicked(); });
     for (Level level : allLevels)

@@ -18,7 +18,8 @@ namespace physics {
 // what. Picture numbers, in the order the buttons are tried.
 std::vector<int> picturesTheNextPressCanShow(const TestSession &session, const WindowReading &now);
 
-// The picture on top of the picture area: the highest-numbered one shown; 0 when none is.
-int pictureOnTop(const WindowReading &now);
+// The picture on top of the picture area: the highest-numbered one shown. The title picture lies
+// under all others and is never hidden, so it is on top when no other picture is shown.
+Control pictureOnTop(const WindowReading &now);
 
 } // namespace physics

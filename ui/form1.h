@@ -15,8 +15,8 @@
 
 namespace physics {
 
-class Announcer;
 class Journal;
+class PupilAccess;
 
 // The one window of the program: its designed controls, wired to the test engine.
 class Form1 : public QWidget {
@@ -33,34 +33,22 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();
     void stackPictures();
-    void setFocusOrder();
-    void labelAnswerButtons();
-    void selectAnswersByNumber();
-    void readPictureByKey();
     void connectHandlers();
     void runAnswerStep();
     void grade();
-    // Runs a button's handler as a press of it, and tells a screen reader what the press changed.
-    void handlePress(Control pressed, const std::function<void()> &handler);
-    void moveFocusOnFrom(Control pressed);
 
     WidgetWindow controls_;
     TestEngine engine_{controls_};
     PictureKeeper pictures_;
-    Announcer *announcer_ = nullptr;
+    PupilAccess *access_ = nullptr;
     Journal *journal_ = nullptr;
     ResultRecorder recorder_{controls_, engine_.session()};
-    // The press under way began with the mouse: focus is then left where the toolkit puts it.
-    bool pressedByMouse_ = false;
-    // A keyboard press is under way whose button may go: the focus waits for it to end.
-    bool focusHeld_ = false;
     bool centred_ = false;
 };
 

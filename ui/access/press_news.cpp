@@ -9,6 +9,7 @@
 #include "ui/access/spoken_text.h"
 
 #include "engine/controls.h"
+#include "engine/next_pictures.h"
 
 namespace physics {
 
@@ -16,7 +17,7 @@ PressNews::PressNews(const WidgetWindow &window) : window_(window), before_(read
 
 PressNews::Reading PressNews::read() const
 {
-    Reading now{{}, window_.pictureOnTop()};
+    Reading now{{}, pictureOnTop(window_)};
     for (int number = 1; number <= questionsPerLevel; ++number)
         now.verdicts[std::size_t(number - 1)] = window_.verdict(number);
     return now;
@@ -50,7 +51,7 @@ QString PressNews::sinceThen() const
 
 QString pictureOnTopWords(const WidgetWindow &window, bool withDescription)
 {
-    const auto *view = static_cast<const PictureView *>(window.widget(window.pictureOnTop()));
+    const auto *view = static_cast<const PictureView *>(window.widget(pictureOnTop(window)));
     const PictureWords words = readPictureWords(view->wordsResource());
     return withDescription ? sentences({words.name, words.description}) : sentences({words.name});
 }

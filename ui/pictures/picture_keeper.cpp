@@ -34,7 +34,7 @@ void PictureKeeper::nextStep()
     if (!planned_) {
         planned_ = true;
         toDecode_ = picturesTheNextPressCanShow(session_, window_);
-        const int onTop = pictureOnTop(window_);
+        const int onTop = pictureOnTop(window_).number;
         for (int n = titlePicture.number; n <= pictureCount; ++n)
             if (n != onTop && std::find(toDecode_.begin(), toDecode_.end(), n) == toDecode_.end())
                 view_(n)->release();

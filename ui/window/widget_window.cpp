@@ -23,13 +23,11 @@ void WidgetWindow::setCaption(Control control, std::string_view text)
 
 void WidgetWindow::markAnswer(int question, bool right)
 {
-    verdicts_[question] = right;
     showMarker(question, right ? rightLook : wrongLook);
 }
 
 void WidgetWindow::clearMarks()
 {
-    verdicts_.clear();
     for (int question = 1; question <= questionsPerLevel; ++question)
         showMarker(question, unmarkedLook);
 }
@@ -69,20 +67,15 @@ bool WidgetWindow::isSelected(Control control) const
     return static_cast<QAbstractButton *>(widget(control))->isChecked();
 }
 
-
+// The marker's colour is the one record of its question's verdict.
 std::optional<bool> WidgetWindow::verdict(int question) const
 {
-    if (const auto found = verdicts_.find(question); found != verdicts_.end())
-        return found->second;
+    const QColor back = widget(marker(question))->palette().color(QPalette::Window);
+    if (back == toQColor(rightLook.back))
+        return true;
+    if (back == toQColor(wrongLook.back))
+        return false;
     return std::nullopt;
-}
-
-Control WidgetWindow::pictureOnTop() const
-{
-    for (int n = pictureCount; n > titlePicture.number; --n)
-        if (isShown(image(n)))
-            return image(n);
-    return titlePicture;
 }
 
 QString WidgetWindow::caption(Control control) const

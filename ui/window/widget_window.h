@@ -31,17 +31,15 @@ public:
     bool isUsable(Control control) const override;
     bool isChecked(Control control) const override { return isSelected(control); }
 
-    // Read back as a pupil sees them: whether question N's marker says right or wrong, the
-    // picture lying on top of the others, and a control's caption.
+    // Read back as a pupil sees them: whether question N's marker says right or wrong, and a
+    // control's caption.
     std::optional<bool> verdict(int question) const;
-    Control pictureOnTop() const;
     QString caption(Control control) const;
 
 private:
     void showMarker(int question, const MarkerLook &look);
 
     std::map<Control, QWidget *> widgets_;
-    std::map<int, bool> verdicts_;
 };
 
 } // namespace physics
