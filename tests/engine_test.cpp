@@ -5,7 +5,6 @@
 // The handlers against the in-memory window: phases, resets, the answer step and the grades.
 
 #include "tests/support/fake_window.h"
-#include "tests/support/grade_bands.h"
 #include "tests/support/phase_check.h"
 
 #include "content/question_bank.h"
@@ -70,10 +69,29 @@ std::string keyOf(Level level)
     return key;
 }
 
-// The grade picture of a whole test with the key.
+// The grades a pupil is promised, written out apart from the engine's table so that a band
+// changed there alone shows up here: both edges of every band, scores running from 0 to 10.
+struct BandEdge {
+    Level level;
+    int score;
+    int mark;
+};
+constexpr BandEdge bandEdges[] = {
+    {Level::Simple, 0, 2}, {Level::Simple, 7, 2}, {Level::Simple, 8, 3}, {Level::Simple, 10, 3},
+    {Level::Medium, 0, 2}, {Level::Medium, 4, 2}, {Level::Medium, 5, 3}, {Level::Medium, 7, 3},
+    {Level::Medium, 8, 4}, {Level::Medium, 10, 4},
+    {Level::Hard, 0, 2},   {Level::Hard, 3, 2},   {Level::Hard, 4, 3},   {Level::Hard, 6, 3},
+    {Level::Hard, 7, 4},   {Level::Hard, 8, 4},   {Level::Hard, 9, 5},   {Level::Hard, 10, 5},
+};
+
+// The grade picture of a whole test with the key: the best mark of the level.
 Control topGradeOf(Level level)
 {
-    return gradePicture(expectedMark(level, questionsPerLevel));
+    int best = lowestMark;
+    for (const BandEdge &edge : bandEdges)
+        if (edge.level == level && edge.score == questionsPerLevel)
+            best = edge.mark;
+    return gradePicture(best);
 }
 
 void addLevelColumn()
@@ -373,11 +391,10 @@ private slots:
         QTest::addColumn<QList<int>>("marks");
         // Both edges of every band.
         const char *names[] = {"simple", "medium", "hard"};
-        for (const ExpectedBand &band : expectedBands)
-            for (int score : {band.lowest, band.highest}) {
-                const QList<int> marks = band.mark == lowestMark ? QList<int>{lowestMark} : QList<int>{lowestMark, band.mark};
-                QTest::addRow("%s %d", names[static_cast<int>(band.level)], score) << band.level << score << marks;
-            }
+        for (const BandEdge &edge : bandEdges) {
+            const QList<int> marks = edge.mark == lowestMark ? QList<int>{lowestMark} : QList<int>{lowestMark, edge.mark};
+            QTest::addRow("%s %d", names[static_cast<int>(edge.level)], edge.score) << edge.level << edge.score << marks;
+        }
     }
     void gradeBands()
     {

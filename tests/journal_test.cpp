@@ -6,9 +6,9 @@
 // table and its CSV, the teacher's command, the queue while the folder cannot be reached, two
 // programs writing at once, and a folder pupils may only add to.
 
-#include "tests/support/grade_bands.h"
 #include "tests/support/sample_result.h"
 
+#include "engine/grading.h"
 #include "journal/class_csv.h"
 #include "journal/class_table.h"
 #include "journal/journal.h"
@@ -278,7 +278,7 @@ private slots:
         const QString hardest = score == questionsPerLevel - 1 ? QStringLiteral("вопрос %1 (0 %)").arg(wrong.join(QString()))
                                                                : QStringLiteral("вопросы %1 (0 %)").arg(wrong.join(QStringLiteral(", ")));
         QCOMPARE(classTable(reading.results),
-                 expected.arg(score).arg(expectedMark(Level::Hard, score)).arg(signs).arg(shares.trimmed()).arg(hardest));
+                 expected.arg(score).arg(markFor(Level::Hard, score)).arg(signs).arg(shares.trimmed()).arg(hardest));
     }
 
     // What a spreadsheet needs to show the Cyrillic letters and split the fields right.

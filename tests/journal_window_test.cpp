@@ -5,10 +5,10 @@
 // The real window with the journal on: a test whose grade is shown leaves exactly one file
 // holding what the pupil did, and a test left before the grade leaves nothing.
 
-#include "tests/support/grade_bands.h"
 #include "tests/support/real_window.h"
 
 #include "engine/controls.h"
+#include "engine/grading.h"
 #include "journal/journal.h"
 #include "journal/journal_reading.h"
 
@@ -84,7 +84,7 @@ private slots:
             QCOMPARE(result.verdicts[std::size_t(n - 1)], right);
         }
         QCOMPARE(result.score, score);
-        QCOMPARE(result.mark, expectedMark(level, score));
+        QCOMPARE(result.mark, markFor(level, score));
         QVERIFY(before.secsTo(result.started) >= -1 && result.started <= result.finished &&
                 result.finished.secsTo(after) >= -1);
     }

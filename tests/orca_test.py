@@ -33,8 +33,31 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_session import SKIP, OrcaSession, Skip  # noqa: E402
 
-# Marks Orca reads aloud at its default level of punctuation: the program hands it none of them.
-SPOKEN_MARKS = re.compile(r'[:;()\[\]{}<>«»"“”„|\\~`_]|\s[-–—]\s|\d/\d')
+
+def pause_marks():
+    """The marks Orca hears only as pauses, as the program's own rule lists them."""
+    rule = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "heard_marks.h")
+    with open(rule, encoding="utf-8") as header:
+        found = re.search(r'pauseMarks\[\] = u"([^"\\]*)"', header.read())
+    if not found:
+        raise SystemExit(f"cannot read the pause marks from {rule}")
+    return found.group(1)
+
+
+PAUSE_MARKS = pause_marks()
+
+
+def mark_read_aloud(utterance):
+    """The first mark in an utterance that Orca speaks as a word of its own, or None: anything but
+    letters, digits, spaces, the pause marks and a hyphen inside a word. The same rule as the
+    program's firstMarkReadAloud()."""
+    for at, char in enumerate(utterance):
+        if char.isalnum() or char.isspace() or char in PAUSE_MARKS:
+            continue
+        if char == "-" and 0 < at < len(utterance) - 1 and utterance[at - 1].isalpha() and utterance[at + 1].isalpha():
+            continue
+        return char
+    return None
 
 # The answers given, by number key: on the medium level question 4 wrong, every other right, which
 # earns a 4 there (8 or more right); on the others every answer right, which earns their best mark.
@@ -133,8 +156,8 @@ class Listener:
             if plain(phrase) in heard:
                 self.failures.append(f"{what}: {phrase!r} is heard in {spoken}")
         for utterance in said:
-            if SPOKEN_MARKS.search(utterance):
-                self.failures.append(f"{what}: punctuation read aloud in {utterance!r}")
+            if mark := mark_read_aloud(utterance):
+                self.failures.append(f"{what}: {mark!r} read aloud in {utterance!r}")
             if UNIT_LETTERS.search(utterance):
                 self.failures.append(f"{what}: a unit read as letters in {utterance!r}")
         return said

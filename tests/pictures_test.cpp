@@ -5,13 +5,13 @@
 // The pictures compiled into the program: their format, sizes and edges, the icon, and what the
 // pupil sees in the picture area through a whole test.
 
-#include "tests/support/grade_bands.h"
 #include "tests/support/phase_check.h"
 #include "tests/support/real_window.h"
 
 #include "assets/picture_resources.h"
 #include "content/question_bank.h"
 #include "engine/controls.h"
+#include "engine/grading.h"
 #include "engine/test_engine.h"
 #include "ui/window/control_table.h"
 #include "ui/pictures/picture_view.h"
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(decoded(), numbers({hard(questionsPerLevel), endOfTestPicture}));
         pressAndWait(answerButton(question(Level::Hard, questionsPerLevel)->correct));
         pressAndWait(stepButton);
-        const Control topGrade = gradePicture(expectedMark(Level::Hard, questionsPerLevel));
+        const Control topGrade = gradePicture(markFor(Level::Hard, questionsPerLevel));
         QCOMPARE(decoded(), numbers({topGrade, endOfTestPicture}));
         pressAndWait(gradeButton);
         QCOMPARE(decoded(), numbers({title, topGrade}));
@@ -350,7 +350,7 @@ private slots:
         }
         expectSeen(endOfTestPicture);
         window.click(gradeButton);
-        expectSeen(gradePicture(expectedMark(Level::Hard, rightAnswers)));
+        expectSeen(gradePicture(markFor(Level::Hard, rightAnswers)));
         window.click(okButton);
         expectSeen(titlePicture);
     }

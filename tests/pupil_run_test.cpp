@@ -4,12 +4,12 @@
 
 // Whole tests taken on the real window with mouse clicks, and the grade seen.
 
-#include "tests/support/grade_bands.h"
 #include "tests/support/phase_check.h"
 #include "tests/support/real_window.h"
 
 #include "content/question_bank.h"
 #include "engine/controls.h"
+#include "engine/grading.h"
 #include "engine/test_engine.h"
 
 #include <QAccessible>
@@ -78,7 +78,7 @@ private slots:
         }
         QCOMPARE(scoreOf(window.form().engine().session(), level), 10);
         window.click(gradeButton);
-        QCOMPARE(mismatches(window, Phase::GradeShown, gradePicture(expectedMark(level, questionsPerLevel))), QString());
+        QCOMPARE(mismatches(window, Phase::GradeShown, gradePicture(markFor(level, questionsPerLevel))), QString());
         QCOMPARE(heardOf(window, marker(1)), "1");
     }
 

@@ -9,13 +9,13 @@
 // SOAK_SEED replays a run (every run prints its seed, and a failure names it with the click that
 // broke); SOAK_EVENTS sets the number of clicks.
 
-#include "tests/support/grade_bands.h"
 #include "tests/support/phase_check.h"
 #include "tests/support/real_window.h"
 
 #include "assets/picture_resources.h"
 #include "content/question_bank.h"
 #include "engine/controls.h"
+#include "engine/grading.h"
 #include "engine/test_engine.h"
 
 #include <QApplication>
@@ -118,7 +118,7 @@ public:
         case Phase::TestFinished: return {phase_, endOfTestPicture.number};
         case Phase::GradeShown: break;
         }
-        return {phase_, gradePicture(expectedMark(tested_, score_)).number};
+        return {phase_, gradePicture(markFor(tested_, score_)).number};
     }
 
     // Only the level under test counts its presses: press N shows question N, press 11 ends.
@@ -343,7 +343,7 @@ private slots:
                 lastClicks.pop_front();
             ++phasesReached[model.phase()];
             if (model.phase() == Phase::GradeShown && before == Phase::TestFinished)
-                ++gradesSeen[{model.tested(), expectedMark(model.tested(), model.score())}];
+                ++gradesSeen[{model.tested(), markFor(model.tested(), model.score())}];
 
             std::string wrong = broken(window, model);
             if (wrong.empty() && (event % paintEvery == 0 || event == events))

@@ -5,6 +5,7 @@
 // What a screen reader is handed for the texts of the question bank and for values in general:
 // numbers and units as a physics teacher reads them aloud, while what is printed stays as it is.
 
+#include "assets/heard_marks.h"
 #include "content/question_bank.h"
 #include "ui/access/spoken_text.h"
 
@@ -384,6 +385,8 @@ private slots:
         QCOMPARE(inTheBank, printed);
         QCOMPARE(forListening(printed), spoken);
         QCOMPARE(unitLettersBesideANumber(forListening(printed)), QString());
+        // A screen reader would name the mark aloud, whatever the row above expects.
+        QCOMPARE(firstMarkReadAloud(forListening(printed)), -1);
     }
 
     // A text added to the bank fails until it is given its spoken form above.

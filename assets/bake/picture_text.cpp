@@ -5,28 +5,17 @@
 // Takes the title and the description that a picture's SVG source carries for screen readers and
 // writes them, one to a line, to the text file that the program embeds beside the picture. So
 // the words a blind pupil hears live in the same file as the drawing and cannot drift from it.
-// A picture without both fails the build, and so does one whose words hold a mark other than a
-// comma or a full stop: a screen reader speaks the others aloud, "двоеточие", "левая круглая".
+// A picture without both fails the build, and so does one whose words hold a mark a screen reader
+// speaks aloud, "двоеточие", "левая круглая" (assets/heard_marks.h).
 //
 //   picture_text INPUT.svg OUTPUT.txt
+
+#include "assets/heard_marks.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
 
 #include <cstdio>
-
-namespace {
-
-// The first character that a screen reader would speak as a word of its own, or a null one.
-QChar spokenMark(const QString &words)
-{
-    for (QChar c : words)
-        if (!c.isLetterOrNumber() && c != u' ' && c != u',' && c != u'.')
-            return c;
-    return {};
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -61,9 +50,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     for (const QString &words : {title, description})
-        if (const QChar mark = spokenMark(words); !mark.isNull()) {
+        if (const qsizetype at = physics::firstMarkReadAloud(words); at >= 0) {
             std::fprintf(stderr, "picture_text: %s: \"%s\" is read aloud in \"%s\"\n", argv[1],
-                         qPrintable(QString(mark)), qPrintable(words));
+                         qPrintable(QString(words[at])), qPrintable(words));
             return 1;
         }
     QFile out(QString::fromLocal8Bit(argv[2]));

@@ -4,7 +4,7 @@
 
 #include "tests/support/sample_result.h"
 
-#include "tests/support/grade_bands.h"
+#include "engine/grading.h"
 
 namespace physics {
 
@@ -22,7 +22,7 @@ TestResult sampleResult(Level level, std::string_view letters, const QDateTime &
         result.verdicts[std::size_t(n)] = letter == question(level, n + 1)->correct;
         result.score += result.verdicts[std::size_t(n)] ? 1 : 0;
     }
-    result.mark = expectedMark(level, result.score);
+    result.mark = markFor(level, result.score);
     return result;
 }
 

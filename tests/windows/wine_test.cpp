@@ -15,7 +15,7 @@
 #include "content/level.h"
 #include "content/question_bank.h"
 #include "engine/controls.h"
-#include "tests/support/grade_bands.h"
+#include "engine/grading.h"
 #include "ui/window/looks.h"
 #include "tests/windows/wine_desktop.h"
 
@@ -303,7 +303,7 @@ void WineTest::aWholeTestByMouse()
             closest = mark;
         }
     }
-    QCOMPARE(closest, expectedMark(run.level, scoreOf(run)));
+    QCOMPARE(closest, markFor(run.level, scoreOf(run)));
     QVERIFY2(least < 12.0, qPrintable(QStringLiteral("the mark's picture looks unlike itself: %1").arg(least)));
     desktop_->endWindowsPrograms();
     windowsRun.waitForFinished();
@@ -319,7 +319,7 @@ void WineTest::theJournalHoldsEachTestTaken()
     for (const PupilRun &run : taken_) {
         const int score = scoreOf(run);
         QStringList row{QString::fromUtf8(levelCaption(run.level).data(), qsizetype(levelCaption(run.level).size())),
-                        QString::number(score), QString::number(expectedMark(run.level, score))};
+                        QString::number(score), QString::number(markFor(run.level, score))};
         for (const Answer answer : run.answers)
             row << (answer == Answer::Right ? QStringLiteral("+") : QStringLiteral("−"));
         const QString ending = QLatin1Char(';') + row.join(QLatin1Char(';'));

@@ -6,6 +6,8 @@
 
 #include "ui/access/spoken_forms.h"
 
+#include "assets/heard_marks.h"
+
 #include <QRegularExpression>
 
 #include <utility>
@@ -35,7 +37,7 @@ QString sentences(const QStringList &parts)
         if (!joined.isEmpty())
             joined += u' ';
         joined += heard;
-        if (!QStringLiteral(".?!…").contains(heard.back()))
+        if (!QStringView(sentenceEnds).contains(heard.back()))
             joined += u'.';
     }
     return joined;

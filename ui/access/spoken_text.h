@@ -9,11 +9,9 @@
 
 namespace physics {
 
-// A text as a screen reader should be handed it: with its default settings Orca reads most
-// punctuation aloud ("двоеточие", "левая круглая"), so the marks it would name give way to pauses
-// or words, and runs of spaces close up. Full stops, commas, question and exclamation marks and
-// the ellipsis stay: they are only heard as pauses. Numbers and units are read as a teacher reads
-// them (ui/access/spoken_forms.h).
+// A text as a screen reader should be handed it: the marks it would name aloud give way to pauses
+// or words (which are heard only as pauses is said in assets/heard_marks.h), and runs of spaces
+// close up. Numbers and units are read as a teacher reads them (ui/access/spoken_forms.h).
 QString forListening(const QString &text);
 
 // Parts joined into sentences, each ended by a full stop unless it ends in a mark of its own.
