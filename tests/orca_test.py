@@ -34,27 +34,28 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_session import SKIP, OrcaSession, Skip  # noqa: E402
 
 
-def pause_marks():
-    """The marks Orca hears only as pauses, as the program's own rule lists them."""
+def heard_marks(name):
+    """A list of marks of the program's own rule of what Orca hears as words: pauseMarks, wordJoiners."""
     rule = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "heard_marks.h")
     with open(rule, encoding="utf-8") as header:
-        found = re.search(r'pauseMarks\[\] = u"([^"\\]*)"', header.read())
+        found = re.search(name + r'\[\] = u"([^"\\]*)"', header.read())
     if not found:
-        raise SystemExit(f"cannot read the pause marks from {rule}")
+        raise SystemExit(f"cannot read {name} from {rule}")
     return found.group(1)
 
 
-PAUSE_MARKS = pause_marks()
+PAUSE_MARKS = heard_marks("pauseMarks")
+WORD_JOINERS = heard_marks("wordJoiners")
 
 
 def mark_read_aloud(utterance):
     """The first mark in an utterance that Orca speaks as a word of its own, or None: anything but
-    letters, digits, spaces, the pause marks and a hyphen inside a word. The same rule as the
+    letters, digits, spaces, the pause marks and a mark that joins a word. The same rule as the
     program's firstMarkReadAloud()."""
     for at, char in enumerate(utterance):
         if char.isalnum() or char.isspace() or char in PAUSE_MARKS:
             continue
-        if char == "-" and 0 < at < len(utterance) - 1 and utterance[at - 1].isalpha() and utterance[at + 1].isalpha():
+        if char in WORD_JOINERS and 0 < at < len(utterance) - 1 and utterance[at - 1].isalpha() and utterance[at + 1].isalpha():
             continue
         return char
     return None

@@ -29,9 +29,10 @@ private slots:
         QTest::newRow("colon in the title")
             << "Таблица оценок: простой уровень" << "Максимальная оценка три." << QString() << "\":\" is read aloud";
         QTest::newRow("guillemets") << "Рисунок к вопросу 6" << "Надпись «1,5 В»." << QString() << "\"«\" is read aloud";
-        QTest::newRow("hyphen inside a word, question and exclamation marks, ellipsis")
-            << "Рисунок к вопросу 2" << "Батарейка-крона. Сколько вольт? Девять! Почти…"
-            << "Рисунок к вопросу 2\nБатарейка-крона. Сколько вольт? Девять! Почти…\n" << QString();
+        QTest::newRow("hyphen and @ inside a word, question and exclamation marks, ellipsis")
+            << "Рисунок к вопросу 2" << "Батарейка-крона. Сколько вольт? Девять! Почти… fizika@school"
+            << "Рисунок к вопросу 2\nБатарейка-крона. Сколько вольт? Девять! Почти… fizika@school\n" << QString();
+        QTest::newRow("@ alone") << "Заставка" << "Пишите @ мне." << QString() << "\"@\" is read aloud";
         QTest::newRow("dash between words") << "Рисунок к вопросу 2" << "Батарейка - крона." << QString()
                                             << "\"-\" is read aloud";
         QTest::newRow("hyphen after a digit") << "Рисунок к вопросу 2" << "Провода 1-2." << QString()
