@@ -47,6 +47,19 @@ void leadTo(RealWindow &window, Phase phase)
     window.click(gradeButton);
 }
 
+// The window's colours as designed, written out apart from ui/window/looks.h so that a colour
+// mistyped there shows up here.
+namespace designed {
+constexpr Rgb correct{0, 128, 0};
+constexpr Rgb wrong{192, 0, 0};
+constexpr Rgb neutral{213, 214, 223};
+constexpr Rgb background{0, 0, 64};
+constexpr Rgb frameCaption{192, 0, 0};
+constexpr Rgb markerNumber{255, 255, 255};
+constexpr Rgb stepButtonFace{0, 128, 0};
+constexpr Rgb gradeButtonFace{192, 0, 0};
+} // namespace designed
+
 bool near(const QColor &seen, Rgb expected)
 {
     return std::abs(seen.red() - expected.red) <= 2 && std::abs(seen.green() - expected.green) <= 2 &&
@@ -215,16 +228,16 @@ private slots:
         RealWindow window;
         leadTo(window, phase);
         const QColor seen = window.pixel(box, QPoint(2, 2));
-        QVERIFY2(near(seen, boxGrey), qPrintable(describe(seen)));
+        QVERIFY2(near(seen, designed::neutral), qPrintable(describe(seen)));
     }
 
     // A frame lies on the window's background, its caption drawn in its own colour along the top.
     void aFrameShowsTheBackgroundAndItsCaptionColour()
     {
         RealWindow window;
-        QVERIFY(near(window.pixel(levelFrame, QPoint(150, 60)), windowBackground));
+        QVERIFY(near(window.pixel(levelFrame, QPoint(150, 60)), designed::background));
         const QImage top = window.widget(levelFrame)->grab(QRect(0, 0, 200, 16)).toImage();
-        QVERIFY(anyPixel(top, [](const QColor &pixel) { return near(pixel, frameCaption); }));
+        QVERIFY(anyPixel(top, [](const QColor &pixel) { return near(pixel, designed::frameCaption); }));
     }
 
     // A person's name followed by an e-mail address, whether the school set its own or not.
@@ -248,8 +261,8 @@ private slots:
     {
         QTest::addColumn<Control>("button");
         QTest::addColumn<QColor>("face");
-        QTest::newRow("grade button") << gradeButton << toQColor(gradeButtonFace);
-        QTest::newRow("step button") << stepButton << toQColor(stepButtonFace);
+        QTest::newRow("grade button") << gradeButton << toQColor(designed::gradeButtonFace);
+        QTest::newRow("step button") << stepButton << toQColor(designed::stepButtonFace);
     }
     void aDisabledButtonKeepsItsFace()
     {
@@ -280,7 +293,7 @@ private slots:
         RealWindow window;
         leadTo(window, Phase::TestRunning);
         const QImage number = window.widget(marker(1))->grab().toImage();
-        QVERIFY(anyPixel(number, [](const QColor &pixel) { return pixel == toQColor(markerNumber); }));
+        QVERIFY(anyPixel(number, [](const QColor &pixel) { return pixel == toQColor(designed::markerNumber); }));
     }
 
     // The verdict the engine reports is drawn in its colour, whatever the answer was.
@@ -289,9 +302,9 @@ private slots:
         QTest::addColumn<char>("letter");  // chosen for question 1 of the simple level, keyed B
         QTest::addColumn<int>("presses");  // of the step button
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("not yet answered") << 'B' << 1 << toQColor(NeutralColor);
-        QTest::newRow("right") << 'B' << 2 << toQColor(CorrectColor);
-        QTest::newRow("wrong") << 'A' << 2 << toQColor(WrongColor);
+        QTest::newRow("not yet answered") << 'B' << 1 << toQColor(designed::neutral);
+        QTest::newRow("right") << 'B' << 2 << toQColor(designed::correct);
+        QTest::newRow("wrong") << 'A' << 2 << toQColor(designed::wrong);
     }
     void aMarkerIsDrawnInTheColourOfItsVerdict()
     {
