@@ -14,7 +14,9 @@ the covered pictures are not showing.
 
     atspi_test.py PROGRAM
 
-Exits 77 (skipped) with a message when the bus or the server cannot start here.
+Where a tool it needs is missing, so that no bus can exist here, it names the Debian package and
+exits 77 (skipped), or fails in CI, which installs them all. Anything else that goes wrong fails:
+a bus or server that does not start, and a program that never reaches the bus.
 """
 import os
 import subprocess
@@ -22,16 +24,38 @@ import sys
 import time
 
 SKIP = 77
-
-
-def skip(why):
-    print(f"SKIPPED: {why}")
-    sys.exit(SKIP)
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# Deadlines, not measurements: only a fault runs into them, so they are generous for a loaded
+# machine and the sanitized build.
+APPEARS_WITHIN = 60
+ANSWERS_WITHIN = 30
 
 
 def fail(why):
     print(f"FAILED: {why}")
     sys.exit(1)
+
+
+def unavailable(why):
+    """A tool is missing: skipped, except in CI, which installs every test's packages."""
+    if os.environ.get("CI", "") in ("", "0", "false"):
+        print(f"SKIPPED: {why}")
+        sys.exit(SKIP)
+    fail(f"{why} (CI={os.environ['CI']}: every test must run here; scripts/test installs what they need)")
+
+
+def wait_until(condition, seconds):
+    """Polls until `condition()` holds, for at most `seconds`; whether it came to hold."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            if condition():
+                return True
+        except Exception:
+            pass  # the tree changes under the reader as the window changes; asked again
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.1)
 
 
 def start_x_server():
@@ -41,22 +65,39 @@ def start_x_server():
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     except FileNotFoundError:
-        skip("no Xvfb")
+        unavailable("no Xvfb: install Debian's xvfb")
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
         display = pipe.readline().strip()
     if not display:
         server.kill()
-        skip("Xvfb did not start")
+        fail(f"Xvfb ended with status {server.wait()} before it took connections")
     return server, ":" + display
+
+
+def start_accessibility_bus():
+    """Asks the session bus for the accessibility bus, which starts it."""
+    from gi.repository import Gio, GLib
+    try:
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+        reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                  GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, ANSWERS_WITHIN * 1000)
+    except GLib.Error as error:
+        fail(f"the accessibility bus did not start: {error.message}")
+    address = reply.unpack()[0]
+    if not address:
+        fail("the accessibility bus did not start: it has no address")
 
 
 def inside_the_session(program):
     try:
         import pyatspi
     except ImportError:
-        skip("no python3-pyatspi")
+        unavailable("no pyatspi for Debian's python3: install Debian's python3-pyatspi")
+    if not os.path.exists(LAUNCHER):
+        unavailable(f"no {LAUNCHER}: install Debian's at-spi2-core")
 
+    start_accessibility_bus()
     server, display = start_x_server()
     environment = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
@@ -73,7 +114,7 @@ def inside_the_session(program):
 
 def find_application(pyatspi, app):
     desktop = pyatspi.Registry.getDesktop(0)
-    deadline = time.monotonic() + 30
+    deadline = time.monotonic() + APPEARS_WITHIN
     while time.monotonic() < deadline:
         if app.poll() is not None:
             fail(f"the program ended with status {app.returncode}")
@@ -84,7 +125,7 @@ def find_application(pyatspi, app):
             except Exception:
                 pass
         time.sleep(0.2)
-    skip("the program never appeared on the accessibility bus")
+    fail(f"the program never appeared on the accessibility bus: not among its applications after {APPEARS_WITHIN} s")
 
 
 def walk(node):
@@ -96,21 +137,34 @@ def walk(node):
 
 # Roles are compared by their AT-SPI values: the words printed for a role differ between releases
 # of at-spi ("push button" became "button"), the role a screen reader acts on does not.
+def find(nodes, role, name):
+    return next((node for node in nodes if node.getRole() == role and node.name == name), None)
+
+
 def by_name(nodes, role, name):
-    for node in nodes:
-        if node.getRole() == role and node.name == name:
-            return node
-    fail(f"no {role} named {name!r}; the tree has: " +
-         ", ".join(sorted({f'{n.getRoleName()}:{n.name}' for n in nodes})))
+    node = find(nodes, role, name)
+    if node is None:
+        fail(f"no {role} named {name!r}; the tree has: " +
+             ", ".join(sorted({f'{n.getRoleName()}:{n.name}' for n in nodes})))
+    return node
 
 
-def press(application, role, name):
+def press(pyatspi, application, role, name):
+    """Presses the control by its own action once a pupil could: on screen and enabled."""
+    def ready():
+        node = find(list(walk(application)), role, name)
+        states = node.getState() if node else None
+        return states and states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_ENABLED)
+    if not wait_until(ready, ANSWERS_WITHIN):
+        nodes = list(walk(application))
+        node = by_name(nodes, role, name)
+        fail(f"{role} {name!r} is not both showing and enabled after {ANSWERS_WITHIN} s: " +
+             ", ".join(pyatspi.stateToString(state) for state in node.getState().getStates()))
     node = by_name(list(walk(application)), role, name)
     action = node.queryAction()
     for index in range(action.nActions):
         if action.getName(index).lower() in ("press", "click", "toggle", "check"):
             action.doAction(index)
-            time.sleep(0.5)
             return
     fail(f"{role} {name!r} has no press action, only " +
          ", ".join(action.getName(index) for index in range(action.nActions)))
@@ -118,10 +172,16 @@ def press(application, role, name):
 
 def check(pyatspi, app):
     application = find_application(pyatspi, app)
-    time.sleep(1)
-    press(application, pyatspi.ROLE_PUSH_BUTTON, "Ok")
-    press(application, pyatspi.ROLE_RADIO_BUTTON, "простой")
-    press(application, pyatspi.ROLE_PUSH_BUTTON, "начать")
+    press(pyatspi, application, pyatspi.ROLE_PUSH_BUTTON, "Ok")
+    press(pyatspi, application, pyatspi.ROLE_RADIO_BUTTON, "простой")
+    press(pyatspi, application, pyatspi.ROLE_PUSH_BUTTON, "начать")
+
+    def question_1_on_top():
+        return [node.name for node in walk(application)
+                if node.getRole() == pyatspi.ROLE_IMAGE and node.getState().contains(pyatspi.STATE_SHOWING)
+                ] == ["Рисунок к вопросу 1"]
+    # Checked below, with what shows instead when it never comes to hold.
+    wait_until(question_1_on_top, ANSWERS_WITHIN)
 
     images = [node for node in walk(application) if node.getRole() == pyatspi.ROLE_IMAGE]
     if len(images) != 39:
@@ -146,9 +206,11 @@ def main():
         sys.exit("usage: atspi_test.py PROGRAM")
     try:
         result = subprocess.run(["dbus-run-session", "--", sys.executable, __file__, "--inside", sys.argv[1]],
-                                timeout=120)
+                                timeout=150)
     except FileNotFoundError:
-        skip("no dbus-run-session")
+        unavailable("no dbus-run-session: install Debian's dbus")
+    except subprocess.TimeoutExpired:
+        fail("the test did not end within 150 s")
     sys.exit(result.returncode)
 
 

@@ -13,15 +13,39 @@ Orca's "SPEECH OUTPUT" lines in the log are what it said.
 import os
 import re
 import shutil
+import socket
 import subprocess
+import sys
 import tempfile
 import time
 
 SKIP = 77
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# Deadlines, not measurements: only a fault runs into them, so they are generous for a loaded
+# machine and the sanitized build.
+STARTS_WITHIN = 60
 
 
 class Skip(Exception):
     """What the test needs is not installed here."""
+
+
+def unavailable(why):
+    """Skipped, with the reason; in CI, which installs every test's packages, a failure."""
+    if os.environ.get("CI", "") in ("", "0", "false"):
+        print(f"SKIPPED: {why}")
+        sys.exit(SKIP)
+    print(f"FAILED: {why} (CI={os.environ['CI']}: every test must run here; scripts/test installs what they need)")
+    sys.exit(1)
+
+
+def wait_until(condition, seconds, why):
+    """Polls until `condition()` holds; RuntimeError(why) when `seconds` pass first."""
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"{why} within {seconds} s")
+        time.sleep(0.1)
 
 
 # Orca opens its debug log block-buffered, so a step's speech would arrive only at exit. This is put
@@ -60,7 +84,8 @@ def russian_locale(work):
         made = subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8", os.path.join(locales, "ru_RU.UTF-8")],
                               capture_output=True, text=True)
         if not os.path.isdir(os.path.join(locales, "ru_RU.UTF-8")):
-            raise Skip(f"no Russian locale and localedef failed: {made.stderr.strip()}")
+            raise Skip(f"no Russian locale, and localedef cannot make one: install Debian's locales "
+                       f"({made.stderr.strip()})")
         environment["LOCPATH"] = locales
     return environment
 
@@ -110,12 +135,15 @@ class OrcaSession:
         return process
 
     def start(self):
-        for tool in ("Xvfb", "orca", "speech-dispatcher", "xdotool"):
-            if not shutil.which(tool):
-                raise Skip(f"no {tool}")
+        missing = [(tool, package) for tool, package in (
+            ("Xvfb", "xvfb"), ("orca", "orca"), ("speech-dispatcher", "speech-dispatcher"), ("xdotool", "xdotool"),
+            ("pgrep", "procps"), (LAUNCHER, "at-spi2-core")) if not shutil.which(tool)]
+        if missing:
+            raise Skip(f"no {' '.join(tool for tool, _ in missing)}: "
+                       f"install Debian's {' '.join(package for _, package in missing)}")
         # Orca runs once per user: another is refused, and replacing it would silence a real one.
         if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0:
-            raise Skip("Orca is already running for this user")
+            raise Skip("Orca is already running for this user, and this test would hear it too")
         home = os.path.join(self.work, "home")
         runtime = os.path.join(self.work, "run")
         profile = os.path.join(self.work, "orca-profile")
@@ -139,24 +167,64 @@ class OrcaSession:
             self.environment.pop(name, None)
         self.environment["DISPLAY"] = self.start_x_server()
 
-        launcher = "/usr/libexec/at-spi-bus-launcher"
-        if not os.path.exists(launcher):
-            raise Skip("no at-spi-bus-launcher")
-        self.spawn([launcher, "--launch-immediately"])
-        time.sleep(0.5)
-        self.spawn(["speech-dispatcher", "-s", "-t", "0"])
-        time.sleep(0.5)
+        launcher = self.spawn([LAUNCHER, "--launch-immediately"])
+        wait_until(lambda: self.alive(launcher, "at-spi-bus-launcher") and self.accessibility_bus_up(), STARTS_WITHIN,
+                   "the accessibility bus did not start")
+        speechd = self.spawn(["speech-dispatcher", "-s", "-t", "0"])
+        socket_path = os.path.join(runtime, "speech-dispatcher", "speechd.sock")
+        wait_until(lambda: self.alive(speechd, "speech-dispatcher") and self.accepts(socket_path), STARTS_WITHIN,
+                   f"speech-dispatcher did not take connections on {socket_path}")
         orca_environment = dict(self.environment, PYTHONPATH=site, ORCA_DEBUG_LOG=self.log_path)
         self.processes.append(subprocess.Popen(
             ["orca", "-u", profile, "--debug-file", self.log_path], env=orca_environment,
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        self.wait_for(lambda text: "SPEECH OUTPUT" in text or "Orca:" in text, 60, "Orca did not start")
+        self.wait_for(lambda text: "SPEECH OUTPUT" in text or "Orca:" in text, STARTS_WITHIN,
+                      "Orca did not start: its log holds no word of it")
         self.wait_quiet()
 
         app_environment = dict(self.environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         self.app = subprocess.Popen([self.program], env=app_environment, stdin=subprocess.DEVNULL)
         self.processes.append(self.app)
         self.window = self.find_window()
+        # Orca hears only a program on the accessibility bus.
+        wait_until(self.program_on_the_bus, STARTS_WITHIN, "the program never appeared on the accessibility bus")
+
+    def alive(self, process, name):
+        if process.poll() is not None:
+            raise RuntimeError(f"{name} ended with status {process.returncode}")
+        return True
+
+    @staticmethod
+    def accepts(path):
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as client:
+            try:
+                client.connect(path)
+                return True
+            except OSError:
+                return False
+
+    def accessibility_bus_up(self):
+        """Whether the session bus hands out the accessibility bus's address (the launcher has it up)."""
+        from gi.repository import Gio, GLib
+        try:
+            session = Gio.bus_get_sync(Gio.BusType.SESSION)
+            reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                      GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 5000)
+        except GLib.Error:
+            return False
+        return bool(reply.unpack()[0])
+
+    def program_on_the_bus(self):
+        import pyatspi
+        if self.app.poll() is not None:
+            raise RuntimeError(f"the program ended with status {self.app.returncode}")
+        for child in pyatspi.Registry.getDesktop(0):
+            try:
+                if child is not None and child.get_process_id() == self.app.pid:
+                    return True
+            except Exception:
+                pass  # an application leaving the bus as it is asked
+        return False
 
     def start_x_server(self):
         read_end, write_end = os.pipe()
@@ -168,11 +236,11 @@ class OrcaSession:
         with os.fdopen(read_end) as pipe:
             display = pipe.readline().strip()
         if not display:
-            raise Skip("Xvfb did not start")
+            raise RuntimeError(f"Xvfb ended with status {server.wait()} before it took connections")
         return ":" + display
 
     def find_window(self):
-        deadline = time.monotonic() + 30
+        deadline = time.monotonic() + STARTS_WITHIN
         while time.monotonic() < deadline:
             if self.app.poll() is not None:
                 raise RuntimeError(f"the program ended with status {self.app.returncode}")
@@ -181,7 +249,7 @@ class OrcaSession:
             if found:
                 return found[-1]
             time.sleep(0.2)
-        raise RuntimeError("the program's window never appeared")
+        raise RuntimeError(f"the program's window never appeared within {STARTS_WITHIN} s")
 
     def log_text(self):
         try:
@@ -235,7 +303,6 @@ class OrcaSession:
         subprocess.run(["xdotool", "key", name], env=self.environment, check=True)
         spoken, deadline = [], time.monotonic() + longest
         while True:
-            time.sleep(0.3)
             self.wait_quiet()
             spoken += self.new_speech()
             if heard_enough is None or heard_enough(spoken) or time.monotonic() > deadline:

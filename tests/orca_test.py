@@ -18,8 +18,10 @@ lasts, as espeak-ng's Russian voice says it.
 
     orca_test.py PROGRAM QUESTION_BANK_SOURCE
 
-The questions and their keys are read from the question bank's source. Exits 77 (skipped) where
-Orca or its buses cannot run here. ORCA_TEST_LOG=FILE keeps a copy of Orca's debug log.
+The questions and their keys are read from the question bank's source. Where a tool it needs is
+missing it names the Debian package and exits 77 (skipped), or fails in CI, which installs them all;
+a bus, server or program that does not start, or does not reach the accessibility bus, fails.
+ORCA_TEST_LOG=FILE keeps a copy of Orca's debug log.
 """
 import os
 import re
@@ -31,7 +33,7 @@ import tempfile
 # The session module is imported from the source tree, which keeps no compiled copy of it.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_session import SKIP, OrcaSession, Skip  # noqa: E402
+from orca_session import OrcaSession, Skip, unavailable  # noqa: E402
 
 
 def heard_marks(name):
@@ -286,13 +288,18 @@ def print_speech_seconds(listener):
 
 
 def inside_the_session(program, bank):
+    listener = None
     try:
         with OrcaSession(program, keep_log=os.environ.get("ORCA_TEST_LOG")) as session:
             listener = Listener(session)
             take_every_test(listener, bank)
     except Skip as why:
-        print(f"SKIPPED: {why}")
-        sys.exit(SKIP)
+        unavailable(why)
+    except RuntimeError as why:
+        if listener:
+            print("\n".join(listener.transcript))
+        print(f"FAILED: {why}")
+        sys.exit(1)
     print("\n".join(listener.transcript))
     print_speech_seconds(listener)
     if listener.failures:
@@ -309,10 +316,12 @@ def main():
         sys.exit("usage: orca_test.py PROGRAM QUESTION_BANK_SOURCE")
     try:
         result = subprocess.run(["dbus-run-session", "--", sys.executable, __file__, "--inside", *sys.argv[1:]],
-                                timeout=900)
+                                timeout=870)
     except FileNotFoundError:
-        print("SKIPPED: no dbus-run-session")
-        sys.exit(SKIP)
+        unavailable("no dbus-run-session: install Debian's dbus")
+    except subprocess.TimeoutExpired:
+        print("FAILED: the test did not end within 870 s")
+        sys.exit(1)
     sys.exit(result.returncode)
 
 
