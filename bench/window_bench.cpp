@@ -180,6 +180,22 @@ std::unique_ptr<Form1> freshWindow()
     return window;
 }
 
+// Takes the window through the first COUNT of PRESSES, each followed by the idle time a pupil
+// leaves it, then times one click on PRESSED and records it under NAME and the level.
+void timeClickAfter(benchmark::State &state, const std::string &name, Level level, Form1 &window,
+                    const std::vector<bench::Press> &presses, std::size_t count, Control pressed)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        bench::click(window, presses[i].control);
+        bench::idle(window);
+    }
+    Timed timed;
+    bench::click(window, pressed);
+    const double elapsed = timed.stop();
+    record(state, name, timed, elapsed);
+    samples()[name + "/" + levelName(level)].push_back(elapsed);
+}
+
 // One press of one kind per fresh window; the level and, for a kind pressed more than once in a
 // test, which of its presses cycle over the rounds, so every picture is decoded in some sample.
 void onePress(benchmark::State &state, bench::PressKind kind)
@@ -196,16 +212,7 @@ void onePress(benchmark::State &state, bench::PressKind kind)
         const std::size_t target = ofKind[static_cast<std::size_t>(round / 3) % ofKind.size()];
         ++round;
 
-        auto window = freshWindow();
-        for (std::size_t i = 0; i < target; ++i) {
-            bench::click(*window, presses[i].control);
-            bench::idle(*window);
-        }
-        Timed timed;
-        bench::click(*window, presses[target].control);
-        const double elapsed = timed.stop();
-        record(state, name, timed, elapsed);
-        samples()[name + "/" + levelName(level)].push_back(elapsed);
+        timeClickAfter(state, name, level, *freshWindow(), presses, target, presses[target].control);
     }
     reportMedianAndWorst(state, name);
 }
@@ -217,16 +224,8 @@ void okAfterGrade(benchmark::State &state)
     int round = 0;
     for (auto _ : state) {
         const Level level = allLevels[static_cast<std::size_t>(round++ % 3)];
-        auto window = freshWindow();
-        for (const bench::Press &press : bench::wholeTest(level)) {
-            bench::click(*window, press.control);
-            bench::idle(*window);
-        }
-        Timed timed;
-        bench::click(*window, okButton);
-        const double elapsed = timed.stop();
-        record(state, name, timed, elapsed);
-        samples()[name + "/" + levelName(level)].push_back(elapsed);
+        const std::vector<bench::Press> presses = bench::wholeTest(level);
+        timeClickAfter(state, name, level, *freshWindow(), presses, presses.size(), okButton);
     }
     reportMedianAndWorst(state, name);
 }
@@ -248,15 +247,9 @@ void gradeWithJournal(benchmark::State &state)
         auto window = freshWindow();
         window->handResultsTo(journal);
         std::size_t grade = 0;
-        for (; presses[grade].kind != bench::PressKind::Grade; ++grade) {
-            bench::click(*window, presses[grade].control);
-            bench::idle(*window);
-        }
-        Timed timed;
-        bench::click(*window, presses[grade].control);
-        const double elapsed = timed.stop();
-        record(state, name, timed, elapsed);
-        samples()[name + "/" + levelName(level)].push_back(elapsed);
+        while (presses[grade].kind != bench::PressKind::Grade)
+            ++grade;
+        timeClickAfter(state, name, level, *window, presses, grade, presses[grade].control);
     }
     reportMedianAndWorst(state, name);
 }
