@@ -4,8 +4,8 @@
 
 #include "app/layout_print.h"
 
-#include "ui/window/control_table.h"
 #include "ui/form1.h"
+#include "ui/window/control_table.h"
 
 #include <cstdio>
 

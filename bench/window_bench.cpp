@@ -13,8 +13,8 @@
 
 #include "engine/controls.h"
 #include "journal/journal.h"
-#include "ui/window/control_table.h"
 #include "ui/form1.h"
+#include "ui/window/control_table.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,7 +11,7 @@ namespace physics {
 int markFor(Level level, int score)
 {
     for (const GradeBand &rule : gradeBands)
-        if (rule.level == level && score >= rule.lowest && score <= rule.highest)
+        if (rule.level == level && rule.holds(score))
             return rule.mark;
     return lowestMark;
 }
@@ -29,7 +29,7 @@ void TestEngine::gradeClicked()
     for (Level level : allLevels)
         counterOf(session_, level) = 0;
     for (const GradeBand &rule : gradeBands)
-        if (const int score = scoreOf(session_, rule.level); score >= rule.lowest && score <= rule.highest)
+        if (rule.holds(scoreOf(session_, rule.level)))
             window_.show(gradePicture(rule.mark));
 }
 

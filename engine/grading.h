@@ -20,6 +20,8 @@ struct GradeBand {
     int lowest;   // inclusive
     int highest;  // inclusive
     int mark;
+
+    constexpr bool holds(int score) const { return score >= lowest && score <= highest; }
 };
 
 inline constexpr int noFloor = std::numeric_limits<int>::min();

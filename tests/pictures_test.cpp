@@ -13,8 +13,8 @@
 #include "engine/controls.h"
 #include "engine/grading.h"
 #include "engine/test_engine.h"
-#include "ui/window/control_table.h"
 #include "ui/pictures/picture_view.h"
+#include "ui/window/control_table.h"
 
 #include <QFile>
 #include <QHash>

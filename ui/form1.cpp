@@ -107,15 +107,11 @@ void Form1::stackPictures()
 
 void Form1::connectHandlers()
 {
-    const auto onClick = [this](Control control, std::function<void()> handler) {
-        connect(static_cast<QAbstractButton *>(this->control(control)), &QAbstractButton::clicked, this,
-                [this, control, handler] { access_->press(control, handler); });
-    };
-    onClick(okButton, [this] { engine_.okClicked(); });
-    onClick(stepButton, [this] { runAnswerStep(); });
-    onClick(gradeButton, [this] { grade(); });
+    access_->onPress(okButton, [this] { engine_.okClicked(); });
+    access_->onPress(stepButton, [this] { runAnswerStep(); });
+    access_->onPress(gradeButton, [this] { grade(); });
     for (Level level : allLevels)
-        onClick(levelButton(level), [this, level] { engine_.levelClicked(level); });
+        access_->onPress(levelButton(level), [this, level] { engine_.levelClicked(level); });
 }
 
 // While a handler disables or hides the focused button, the toolkit would pass the focus on at

@@ -16,8 +16,8 @@
 #include "content/question_bank.h"
 #include "engine/controls.h"
 #include "engine/grading.h"
-#include "ui/window/looks.h"
 #include "tests/windows/wine_desktop.h"
+#include "ui/window/looks.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,11 +5,11 @@
 #include "ui/access/accessible_widgets.h"
 
 #include "ui/access/announcer.h"
+#include "ui/access/spoken_text.h"
 #include "ui/controls/caption_label.h"
 #include "ui/controls/option_button.h"
 #include "ui/pictures/picture_view.h"
 #include "ui/pictures/picture_words.h"
-#include "ui/access/spoken_text.h"
 
 namespace physics {
 

@@ -4,9 +4,9 @@
 
 #include "ui/access/press_news.h"
 
+#include "ui/access/spoken_text.h"
 #include "ui/pictures/picture_view.h"
 #include "ui/pictures/picture_words.h"
-#include "ui/access/spoken_text.h"
 
 #include "engine/controls.h"
 #include "engine/next_pictures.h"

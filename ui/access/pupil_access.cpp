@@ -27,10 +27,6 @@ constexpr Control focusOrder[] = {levelButton(Level::Simple), levelButton(Level:
                                   answerButton('A'), answerButton('B'), answerButton('C'), answerButton('D'),
                                   gradeButton, stepButton, okButton};
 
-// The buttons whose press runs a handler.
-constexpr Control pressedButtons[] = {levelButton(Level::Simple), levelButton(Level::Medium),
-                                      levelButton(Level::Hard), gradeButton, stepButton, okButton};
-
 } // namespace
 
 PupilAccess::PupilAccess(QWidget &form, WidgetWindow &controls)
@@ -40,8 +36,16 @@ PupilAccess::PupilAccess(QWidget &form, WidgetWindow &controls)
     labelAnswerButtons();
     selectAnswersByNumber();
     readPictureByKey();
-    for (Control button : pressedButtons)
-        controls_.widget(button)->installEventFilter(this);
+}
+
+// Every button that runs a handler is watched, so that the way its press began is never one left
+// over from another button.
+void PupilAccess::onPress(Control button, std::function<void()> handler)
+{
+    QWidget *widget = controls_.widget(button);
+    widget->installEventFilter(this);
+    connect(static_cast<QAbstractButton *>(widget), &QAbstractButton::clicked, this,
+            [this, button, handler = std::move(handler)] { press(button, handler); });
 }
 
 void PupilAccess::setFocusOrder()
@@ -122,8 +126,6 @@ void PupilAccess::moveFocusOnFrom(Control pressed)
     }
 }
 
-// Every button that runs a handler is watched, so that the way its press began is never one
-// left over from another button.
 bool PupilAccess::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress)

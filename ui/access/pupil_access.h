@@ -20,14 +20,15 @@ class WidgetWindow;
 // What a pupil at the keyboard or with a screen reader is given beyond the controls themselves:
 // the Tab order, the focus kept on a control that can be used across each press, the keys 1 to 4
 // that choose an answer and 0 that reads the picture on top, the answer texts tied to their
-// buttons, and the news of each press spoken. Form1 runs every press through `press`.
+// buttons, and the news of each press spoken. Form1 hands it every button that runs a handler.
 class PupilAccess : public QObject {
     Q_OBJECT
 public:
     PupilAccess(QWidget &form, WidgetWindow &controls);
 
-    // Runs a button's handler as a press of it, and tells a screen reader what the press changed.
-    void press(Control pressed, const std::function<void()> &handler);
+    // From now on a click on BUTTON runs HANDLER as a press of it, and a screen reader is told
+    // what the press changed.
+    void onPress(Control button, std::function<void()> handler);
     // A keyboard press is under way whose button may go: the window does not pass the focus on
     // until it ends.
     bool holdsFocus() const { return focusHeld_; }
@@ -36,6 +37,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void press(Control pressed, const std::function<void()> &handler);
     void setFocusOrder();
     void labelAnswerButtons();
     void selectAnswersByNumber();
