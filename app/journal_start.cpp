@@ -6,6 +6,7 @@
 
 #include "app/journal_folder_default.h"
 #include "app/program_version.h"
+#include "app/system_account.h"
 #include "journal/typed_settings.h"
 
 #include <QCoreApplication>
@@ -19,43 +20,40 @@ namespace {
 constexpr const char *settingsName = "electrical-phenomena";
 
 // Written once by the school for every pupil of the machine: a system-wide file, never the
-// pupil's own settings.
-QString journalFolder()
+// pupil's own settings. Nothing when the file does not name the key.
+std::optional<QString> systemSetting(const char *key)
 {
-    const QString fallback = QString::fromUtf8(journalFolderDefault);
 #ifdef Q_OS_WIN
     // Read as typed, for a Windows folder is written with backslashes: \\server\klass-8a.
     return typedSetting(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(settingsName) + QLatin1String(".ini"),
-                        u"journal", u"folder")
-        .value_or(fallback);
+                        u"journal", QString::fromLatin1(key));
 #else
     // On Linux Qt's native settings are its INI format, in /etc/xdg/electrical-phenomena.conf
     // (the first folder of XDG_CONFIG_DIRS where that is set); its IniFormat would read a .ini.
     const QSettings settings(QSettings::NativeFormat, QSettings::SystemScope, QLatin1String(settingsName));
-    return settings.value(QStringLiteral("journal/folder"), fallback).toString();
-#endif
-}
-
-QString login()
-{
-#ifdef Q_OS_WIN
-    return qEnvironmentVariable("USERNAME");
-#else
-    return qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"));
+    const QVariant value = settings.value(QStringLiteral("journal/") + QLatin1String(key));
+    return value.isValid() ? std::optional(value.toString()) : std::nullopt;
 #endif
 }
 
 } // namespace
 
-std::unique_ptr<Journal> startJournal()
+JournalSettings journalSettings()
 {
-    const QString folder = journalFolder();
+    const QString askName = systemSetting("ask-name").value_or(QString()).trimmed();
+    return {systemSetting("folder").value_or(QString::fromUtf8(journalFolderDefault)),
+            askName.compare(u"false", Qt::CaseInsensitive) != 0 && askName != u"0"};
+}
+
+std::unique_ptr<Journal> startJournal(const JournalSettings &settings)
+{
+    const QString &folder = settings.folder;
     if (folder.isEmpty())
         return nullptr;
     const QString queue = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' +
                           QLatin1String(settingsName) + QLatin1String("/journal-queue");
     return std::make_unique<Journal>(JournalPlaces{folder, queue},
-                                     ResultOrigin{QString::fromUtf8(programVersion), QSysInfo::machineHostName(), login()});
+                                     ResultOrigin{QString::fromUtf8(programVersion), QSysInfo::machineHostName(), systemLogin()});
 }
 
 } // namespace physics

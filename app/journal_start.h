@@ -10,10 +10,20 @@
 
 namespace physics {
 
+// What the school set for every pupil of this machine, in the group `[journal]` of the system's
+// settings (/etc/xdg/electrical-phenomena.conf; on Windows electrical-phenomena.ini beside the
+// program). Call once the application object exists.
+struct JournalSettings {
+    // The key `folder`, else the one the build was made with; empty: no journal.
+    QString folder;
+    // The key `ask-name`: false (`ask-name=false`) where every pupil has a login of their own, so
+    // that the pupil's dialog asks only the class and the account's name stands for the pupil.
+    bool askName = true;
+};
+JournalSettings journalSettings();
+
 // The journal this machine keeps, or none when no journal folder is set: then nothing is read or
-// written. The folder is the key `folder` of the group `[journal]` in the system's settings
-// (/etc/xdg/electrical-phenomena.conf; on Windows electrical-phenomena.ini beside the program),
-// else the one the build was made with. Call once the application object exists.
-std::unique_ptr<Journal> startJournal();
+// written.
+std::unique_ptr<Journal> startJournal(const JournalSettings &settings);
 
 } // namespace physics

@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     physics::startupDone();
     QApplication::setStyle(QStringLiteral("Fusion"));
-    const auto journal = physics::startJournal();
+    const auto journal = physics::startJournal(physics::journalSettings());
     physics::Form1 window;
     if (journal)
         window.handResultsTo(*journal);

@@ -4,6 +4,8 @@
 
 #include "content/question_bank.h"
 
+#include <cstdint>
+
 namespace physics {
 namespace {
 
@@ -77,6 +79,45 @@ constexpr std::array<Question, 3 * questionsPerLevel> bank{{
 }};
 
 } // namespace
+
+namespace {
+
+// FNV-1a over every byte that a result's answers are judged by, with a separator between the
+// parts so that moving a character from one text to the next changes the sum too.
+constexpr std::uint32_t bankChecksum()
+{
+    std::uint32_t sum = 2166136261u;
+    const auto add = [&sum](std::string_view bytes) {
+        for (const char c : bytes)
+            sum = (sum ^ static_cast<unsigned char>(c)) * 16777619u;
+        sum = (sum ^ 0xFFu) * 16777619u;
+    };
+    for (const Question &row : bank) {
+        add(levelCaption(row.level));
+        add(row.text);
+        for (const std::string_view answer : row.answers)
+            add(answer);
+        add(std::string_view(&row.correct, 1));
+    }
+    return sum;
+}
+
+constexpr std::array<char, 9> hexOf(std::uint32_t value)
+{
+    std::array<char, 9> hex{};
+    for (int i = 7; i >= 0; --i, value >>= 4)
+        hex[std::size_t(i)] = "0123456789abcdef"[value & 0xFu];
+    return hex;
+}
+
+constexpr std::array<char, 9> bankVersion = hexOf(bankChecksum());
+
+} // namespace
+
+std::string_view questionBankVersion()
+{
+    return {bankVersion.data(), bankVersion.size() - 1};
+}
 
 const Question *question(Level level, int number)
 {

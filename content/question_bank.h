@@ -24,4 +24,8 @@ inline constexpr int questionsPerLevel = 10;
 // Row `number` of `level`, or nullptr when the number is outside 1 to 10.
 const Question *question(Level level, int number);
 
+// Eight hexadecimal digits that change whenever a level, a text, an answer or a key of the bank
+// changes: a result names it, so that answers given to another bank are never judged by this one.
+std::string_view questionBankVersion();
+
 } // namespace physics

@@ -7,9 +7,12 @@
 #include "journal/test_result.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QString>
 
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace physics {
@@ -19,6 +22,16 @@ struct SkippedFile {
     QString name;
     QString why;
 };
+
+// What one file of the folder holds: a result, or why it holds none; nothing for a write still
+// in progress (a `.part` younger than `unfinishedAfter` at `now`) or a file gone before it was read.
+using JournalFile = std::variant<TestResult, SkippedFile>;
+std::optional<JournalFile> readJournalFile(const QFileInfo &file, const QDateTime &now);
+
+// A file larger than this is no result and is not read: a result takes about 1 KiB.
+inline constexpr qint64 largestResultFile = 64 * 1024;
+// A `.part` older than this is a write that was cut off, not one in progress.
+inline constexpr int unfinishedAfterSeconds = 5 * 60;
 
 struct JournalReading {
     std::vector<TestResult> results;  // in the order the tests started

@@ -27,6 +27,14 @@ struct ResultOrigin {
 // One finished test, as the journal keeps it.
 struct TestResult {
     ResultOrigin origin;
+    // Who took it, as typed in the pupil's dialog (or the account's name where each pupil has a
+    // login of their own), and the class given with it. Empty in files written before the
+    // program asked: such a result is shown under its login.
+    QString pupil;
+    QString schoolClass;
+    // The question bank the answers were given to (`questionBankVersion` for this program's);
+    // empty in files written before results named it.
+    QString bankVersion;
     QDateTime started;   // the first press of the step button
     QDateTime finished;  // the press of the grade button
     Level level = Level::Simple;
