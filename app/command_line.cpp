@@ -8,7 +8,8 @@
 #include "app/journal_command.h"
 #include "app/program_version.h"
 
-#include <QCoreApplication>
+#include <QCommandLineParser>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,18 +21,22 @@
 #include <string>
 #include <utility>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
 namespace physics {
 
 namespace {
 
 constexpr const char *program = "electrical-phenomena";
-// For the tests that hold a build for another system to this one's window: not for pupils, so
-// left out of the help.
-constexpr const char *layoutOption = "--print-layout";
 
 constexpr const char *help =
-    "Использование: electrical-phenomena [--help | --version]\n"
+    "Использование: electrical-phenomena [--teacher [ПАПКА]]\n"
     "               electrical-phenomena --journal ПАПКА [--csv] [--today | --since ГГГГ-ММ-ДД]\n"
+    "               electrical-phenomena --help | --version\n"
     "\n"
     "Тест по школьной физике «Электрические явления». Ученик выбирает один из трёх\n"
     "уровней сложности, отвечает на десять вопросов с рисунками и получает оценку.\n"
@@ -44,29 +49,78 @@ constexpr const char *help =
     "файл с результатом. Пока папка недоступна, результаты ждут в очереди ученика и\n"
     "доставляются позже. Без этого ключа программа ничего не читает и не записывает.\n"
     "\n"
-    "  --help            показать эту справку и выйти\n"
-    "  --version         показать версию и выйти\n"
-    "  --journal ПАПКА   напечатать таблицу класса по результатам в папке журнала:\n"
-    "                    строка на тест и доля верных ответов на каждый вопрос\n"
-    "  --csv             вместе с --journal: те же строки в CSV для LibreOffice и Excel\n"
-    "  --today           вместе с --journal: только тесты, начатые сегодня\n"
-    "  --since ДАТА      вместе с --journal: только тесты, начатые в эту дату и позже\n";
+    "  --teacher [ПАПКА]  открыть окно «Журнал класса»: результаты класса по мере\n"
+    "                     того, как ученики заканчивают тесты; без папки — папка\n"
+    "                     журнала из настроек, а если её нет, папку спросят\n"
+    "  --journal ПАПКА    напечатать таблицу класса по результатам в папке журнала:\n"
+    "                     строка на тест и доля верных ответов на каждый вопрос\n"
+    "  --csv              вместе с --journal: те же строки в CSV для LibreOffice и Excel\n"
+    "  --today            вместе с --journal: только тесты, начатые сегодня\n"
+    "  --since ДАТА       вместе с --journal: только тесты, начатые в эту дату и позже\n"
+    "  --help             показать эту справку и выйти\n"
+    "  --version          показать версию и выйти\n";
+
+// The options, each named once: the parser reads them, and the rules below check how they go together.
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption version{QStringLiteral("version")};
+    QCommandLineOption teacher{QStringLiteral("teacher")};
+    QCommandLineOption journal{QStringLiteral("journal"), {}, QStringLiteral("folder")};
+    QCommandLineOption csv{QStringLiteral("csv")};
+    QCommandLineOption today{QStringLiteral("today")};
+    QCommandLineOption since{QStringLiteral("since"), {}, QStringLiteral("date")};
+    // For the tests that hold a build for another system to this one's window: not for pupils,
+    // so left out of the help.
+    QCommandLineOption printLayout{QStringLiteral("print-layout")};
+    // The toolkit's own, which it reads from the same command line.
+    QCommandLineOption platform{QStringLiteral("platform"), {}, QStringLiteral("name")};
+
+    QList<QCommandLineOption> all() const { return {help, version, teacher, journal, csv, today, since, printLayout, platform}; }
+};
+
+// The arguments as the toolkit will read them: on Windows argv holds a folder's name only as far
+// as the system's code page can spell it, so the wide command line is read instead.
+QStringList programArguments(int argc, char **argv)
+{
+    QStringList arguments;
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    int count = 0;
+    if (wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments << QString::fromWCharArray(wide[i]);
+        LocalFree(wide);
+    }
+#else
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+#endif
+    return arguments;
+}
+
+int refuseCommandLine(const QString &why)
+{
+    const ConsoleOutput console;
+    std::fprintf(stderr, "%s: %s\nСправка: %s --help\n", program, qUtf8Printable(why), program);
+    return 2;
+}
+
+// Why the parser refused the command line, in the program's own words.
+QString parseFailure(const QCommandLineParser &parser, const QStringList &arguments, const Options &options)
+{
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
+        return QStringLiteral("неизвестный ключ %1").arg(QLatin1String(unknown.first().size() == 1 ? "-" : "--") + unknown.first());
+    for (const QCommandLineOption &option : options.all())
+        if (!option.valueName().isEmpty() && arguments.endsWith(QLatin1String("--") + option.names().last()))
+            return QStringLiteral("после --%1 нужно значение").arg(option.names().last());
+    return parser.errorText();
+}
 
 bool isSet(const char *variable)
 {
     const char *value = std::getenv(variable);
     return value != nullptr && *value != '\0';
-}
-
-bool platformChosen(int argc, char **argv)
-{
-    if (isSet("QT_QPA_PLATFORM"))
-        return true;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return true;
-    }
-    return false;
 }
 
 void refuse(const std::string &why)
@@ -98,47 +152,58 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
 
 }  // namespace
 
-bool printsLayout(int argc, char **argv)
+std::variant<int, WindowStart> readCommandLine(int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], layoutOption) == 0)
-            return true;
-    }
-    return false;
-}
+    const QStringList arguments = programArguments(argc, argv);
+    const Options options;
+    QCommandLineParser parser;
+    // One dash or two alike, as the toolkit reads its own -platform.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(options.all());
+    parser.addPositionalArgument(QStringLiteral("folder"), {});
+    if (!parser.parse(arguments))
+        return refuseCommandLine(parseFailure(parser, arguments, options));
 
-std::optional<int> answerWithoutWindow(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            const ConsoleOutput console;
-            std::fputs(help, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            const ConsoleOutput console;
-            std::printf("%s %s\n", program, programVersion);
-            return 0;
-        }
+    if (parser.isSet(options.help)) {
+        const ConsoleOutput console;
+        std::fputs(help, stdout);
+        return 0;
     }
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--journal") == 0) {
-            // The toolkit's own reading of the arguments: on Windows argv holds a folder's name
-            // only as far as the system's code page can spell it.
-            const ConsoleOutput console;
-            QCoreApplication application(argc, argv);
-            QStringList journalArguments = QCoreApplication::arguments().mid(1);
-            journalArguments.removeAll(QStringLiteral("--journal"));
-            return showJournal(journalArguments);
+    if (parser.isSet(options.version)) {
+        const ConsoleOutput console;
+        std::printf("%s %s\n", program, programVersion);
+        return 0;
+    }
+    const QStringList folders = parser.positionalArguments();
+    const bool journal = parser.isSet(options.journal);
+    if (journal && parser.isSet(options.teacher))
+        return refuseCommandLine(QStringLiteral("--journal и --teacher вместе не задают"));
+    if (!journal && (parser.isSet(options.csv) || parser.isSet(options.today) || parser.isSet(options.since)))
+        return refuseCommandLine(QStringLiteral("--csv, --today и --since задают только вместе с --journal"));
+    if (parser.isSet(options.today) && parser.isSet(options.since))
+        return refuseCommandLine(QStringLiteral("--today и --since вместе не задают"));
+    if (folders.size() > (parser.isSet(options.teacher) ? 1 : 0))
+        return refuseCommandLine(QStringLiteral("лишний аргумент «%1»").arg(folders.last()));
+
+    if (journal) {
+        JournalQuery query{parser.value(options.journal), parser.isSet(options.csv), std::nullopt};
+        if (parser.isSet(options.today))
+            query.from = QDate::currentDate();
+        if (parser.isSet(options.since)) {
+            query.from = QDate::fromString(parser.value(options.since), Qt::ISODate);
+            if (!query.from->isValid())
+                return refuseCommandLine(QStringLiteral("--since: дата «%1» не в виде ГГГГ-ММ-ДД").arg(parser.value(options.since)));
         }
+        const ConsoleOutput console;
+        return showJournal(query);
     }
 #ifndef Q_OS_WIN  // a Windows program always has its desktop
-    if (!platformChosen(argc, argv) && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    if (!parser.isSet(options.platform) && !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
         refuse("а переменная DISPLAY не задана");
         return 1;
     }
 #endif
-    return std::nullopt;
+    return WindowStart{parser.isSet(options.teacher), folders.value(0), parser.isSet(options.printLayout)};
 }
 
 void reportDisplayFailures()

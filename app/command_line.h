@@ -4,16 +4,25 @@
 
 #pragma once
 
-#include <optional>
+#include <QString>
+
+#include <variant>
 
 namespace physics {
 
-// Answers --help, --version and the teacher's --journal, and refuses to start where no graphical session can be reached,
-// all before the toolkit is started: without a display the toolkit aborts with a core dump, which
-// tells an administrator at a terminal nothing. Returns the exit status when the program is done.
-std::optional<int> answerWithoutWindow(int argc, char **argv);
-// The window is to print where its controls lie once shown, and close.
-bool printsLayout(int argc, char **argv);
+// The window the command line asks for.
+struct WindowStart {
+    bool teacher = false;   // the teacher's window, not the pupil's
+    QString teacherFolder;  // the folder it names, or empty: the setting's, else ask
+    bool printLayout = false;  // print where the pupil's controls lie once shown, and close
+};
+
+// Reads the command line, all before the toolkit is started, and answers what needs no window:
+// --help, --version, the teacher's --journal, a wrong command line (status 2), and no graphical
+// session to be reached (status 1: without a display the toolkit aborts with a core dump, which
+// tells an administrator at a terminal nothing). Returns the exit status when the program is
+// done, else the window to open.
+std::variant<int, WindowStart> readCommandLine(int argc, char **argv);
 
 // Turns the toolkit's fatal failure to open its display into the same one-line refusal. Call
 // before the application object is created, and `startupDone` once it exists.

@@ -10,10 +10,14 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <variant>
+
 int main(int argc, char *argv[])
 {
-    if (const auto status = physics::answerWithoutWindow(argc, argv))
+    const auto command = physics::readCommandLine(argc, argv);
+    if (const int *status = std::get_if<int>(&command))
         return *status;
+    const auto &start = std::get<physics::WindowStart>(command);
     physics::reportDisplayFailures();
     QApplication app(argc, argv);
     physics::startupDone();
@@ -23,7 +27,7 @@ int main(int argc, char *argv[])
     if (journal)
         window.handResultsTo(*journal);
     window.show();
-    if (physics::printsLayout(argc, argv)) {
+    if (start.printLayout) {
         QTimer::singleShot(0, &window, [&window] {
             physics::printLayout(window);
             QApplication::quit();

@@ -16,6 +16,7 @@ endif()
 foreach(path
         bin/electrical-phenomena
         share/applications/${APP_ID}.desktop
+        share/applications/${APP_ID}.Teacher.desktop
         share/metainfo/${APP_ID}.metainfo.xml
         share/icons/hicolor/32x32/apps/${APP_ID}.png)
     if(NOT EXISTS ${PREFIX}/${path})
@@ -23,14 +24,29 @@ foreach(path
     endif()
 endforeach()
 
-file(READ ${PREFIX}/share/applications/${APP_ID}.desktop desktop_entry)
-# Semicolons would split CMake's lists: compare with commas in their place.
-string(REPLACE ";" "," desktop_entry "${desktop_entry}")
-foreach(line "Exec=electrical-phenomena\n" "Icon=${APP_ID}\n" "Categories=Education,Science,Physics,\n"
-             "Name[ru]=Электрические явления\n")
-    string(FIND "${desktop_entry}" "${line}" found)
-    if(found EQUAL -1)
-        message(FATAL_ERROR "the desktop entry lacks ${line}")
+# ENTRY must hold each of the lines that follow.
+function(check_desktop_entry entry)
+    file(READ ${PREFIX}/share/applications/${entry} desktop_entry)
+    # Semicolons would split CMake's lists: compare with commas in their place.
+    string(REPLACE ";" "," desktop_entry "${desktop_entry}")
+    foreach(line ${ARGN})
+        string(FIND "${desktop_entry}" "${line}\n" found)
+        if(found EQUAL -1)
+            message(FATAL_ERROR "${entry} lacks ${line}")
+        endif()
+    endforeach()
+endfunction()
+check_desktop_entry(${APP_ID}.desktop "Exec=electrical-phenomena" "Icon=${APP_ID}"
+                    "Categories=Education,Physics," "Name[ru]=Электрические явления")
+check_desktop_entry(${APP_ID}.Teacher.desktop "Exec=electrical-phenomena --teacher" "Icon=${APP_ID}"
+                    "Categories=Education,Physics,"
+                    "Name[ru]=Журнал класса")
+foreach(entry ${APP_ID}.desktop ${APP_ID}.Teacher.desktop)
+    execute_process(COMMAND desktop-file-validate ${PREFIX}/share/applications/${entry}
+                    RESULT_VARIABLE valid OUTPUT_VARIABLE report ERROR_VARIABLE report)
+    # A hint is advice; a warning or an error is a fault of the entry.
+    if(NOT valid EQUAL 0 OR report MATCHES "(error|warning):")
+        message(FATAL_ERROR "desktop-file-validate rejects ${entry}:\n${report}")
     endif()
 endforeach()
 

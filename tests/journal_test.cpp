@@ -305,7 +305,7 @@ private slots:
         QTest::newRow("csv") << QStringList{"--csv"} << 0 << QStringList{"машина;ученик", "pc-07;ivanova;2026-03-02 10:15;средний"}
                              << QStringList{};
         QTest::newRow("a date not read") << QStringList{"--since", "03.03.2026"} << 2 << QStringList{"03.03.2026"} << QStringList{"ivanova"};
-        QTest::newRow("an unknown option") << QStringList{"--all"} << 2 << QStringList{"--journal ПАПКА"} << QStringList{"ivanova"};
+        QTest::newRow("an unknown option") << QStringList{"--all"} << 2 << QStringList{"неизвестный ключ --all"} << QStringList{"ivanova"};
     }
     void theTeachersCommand()
     {

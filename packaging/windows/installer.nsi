@@ -2,8 +2,9 @@
 ;
 ; SPDX-License-Identifier: GPL-3.0-or-later
 
-; The installer for a classroom: the portable folder under Program Files, a Start-menu entry for
-; every user of the machine, and an uninstaller in the list of programs. "/S" installs and
+; The installer for a classroom: the portable folder under Program Files, Start-menu entries for
+; every user of the machine (the pupil's test, and the teacher's window of the class's results),
+; and an uninstaller in the list of programs. "/S" installs and
 ; uninstalls without a question, for an administrator who installs on thirty machines.
 ;
 ; makensis -DVERSION=1.0 -DGENERATED=<folder> -DOUTFILE=<setup.exe> installer.nsi
@@ -16,6 +17,7 @@ Target amd64-unicode
 
 !define PRODUCT "Электрические явления"
 !define PROGRAM "electrical-phenomena.exe"
+!define TEACHER_ENTRY "Журнал класса"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\electrical-phenomena"
 
 Name "${PRODUCT}"
@@ -43,6 +45,7 @@ Section
     !include "${GENERATED}/files.nsh"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}"
+    CreateShortcut "$SMPROGRAMS\${TEACHER_ENTRY}.lnk" "$INSTDIR\${PROGRAM}" "--teacher"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "The Electrical Phenomena authors"
@@ -57,6 +60,7 @@ SectionEnd
 Section "Uninstall"
     SetShellVarContext all
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+    Delete "$SMPROGRAMS\${TEACHER_ENTRY}.lnk"
     !include "${GENERATED}/removed.nsh"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"

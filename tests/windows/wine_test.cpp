@@ -339,7 +339,9 @@ void WineTest::theInstallerInstallsAndRemovesItselfSilently()
     QVERIFY2(QFile::exists(installed + QStringLiteral("/electrical-phenomena.exe")), "nothing was installed");
     QVERIFY2(QFile::exists(installed + QStringLiteral("/uninstall.exe")), "no uninstaller was installed");
     const QString startMenu = desktop_->driveC() + QStringLiteral("/ProgramData/Microsoft/Windows/Start Menu/Programs");
-    QVERIFY2(QFile::exists(startMenu + QStringLiteral("/Электрические явления.lnk")), "no Start-menu entry");
+    const QStringList entries{QStringLiteral("/Электрические явления.lnk"), QStringLiteral("/Журнал класса.lnk")};
+    for (const QString &entry : entries)
+        QVERIFY2(QFile::exists(startMenu + entry), qPrintable(QStringLiteral("no Start-menu entry ") + entry));
 
     QProcess program;
     desktop_->startWindowsProgram(program, desktop_->windowsPath(installed) + QStringLiteral("\\electrical-phenomena.exe"));
@@ -355,7 +357,8 @@ void WineTest::theInstallerInstallsAndRemovesItselfSilently()
     desktop_->waitForWindowsPrograms();
     QVERIFY2(!QDir(installed).exists(),
              qPrintable(QStringLiteral("left behind: ") + QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' '))));
-    QVERIFY2(!QFile::exists(startMenu + QStringLiteral("/Электрические явления.lnk")), "the Start-menu entry was left behind");
+    for (const QString &entry : entries)
+        QVERIFY2(!QFile::exists(startMenu + entry), qPrintable(QStringLiteral("left behind: the Start-menu entry ") + entry));
 }
 
 QTEST_GUILESS_MAIN(WineTest)

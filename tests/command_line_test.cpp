@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Electrical Phenomena authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The command line, read before any window: what is answered at once, and what is refused with
+// one clear line and status 2 instead of opening a window a pupil did not ask for.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachCommandLineIsAnsweredOrRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--teacher [ПАПКА]";
+        QTest::newRow("help, short") << QStringList{"-h"} << 0 << "--journal ПАПКА";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "electrical-phenomena ";
+        QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << "неизвестный ключ --bogus";
+        QTest::newRow("an unknown option after a known one") << QStringList{"--teacher", "--all"} << 2 << "неизвестный ключ --all";
+        QTest::newRow("a folder without --teacher") << QStringList{"/tmp"} << 2 << "лишний аргумент «/tmp»";
+        QTest::newRow("two folders") << QStringList{"--teacher", "/tmp", "/srv"} << 2 << "лишний аргумент «/srv»";
+        QTest::newRow("--journal without its folder") << QStringList{"--journal"} << 2 << "после --journal нужно значение";
+        QTest::newRow("--csv alone") << QStringList{"--csv"} << 2 << "только вместе с --journal";
+        QTest::newRow("--today with --since") << QStringList{"--journal", "/tmp", "--today", "--since", "2026-03-01"} << 2
+                                              << "--today и --since вместе";
+        QTest::newRow("--journal with --teacher") << QStringList{"--journal", "/tmp", "--teacher"} << 2
+                                                  << "--journal и --teacher вместе";
+        QTest::newRow("a window without a display") << QStringList{"--teacher"} << 1 << "нужен графический сеанс";
+    }
+    void eachCommandLineIsAnsweredOrRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        QProcess program;
+        // No display at all, so that a command line that was not refused could only end in the
+        // refusal to open a window.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(variable));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(30000));
+        const QString output = QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(output.contains(said), qPrintable(output));
+        QCOMPARE(program.exitCode(), status);
+        // A refusal is one line and the way to the help, not the whole help.
+        if (status == 2)
+            QCOMPARE(output.count(u'\n'), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"
