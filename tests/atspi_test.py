@@ -18,91 +18,18 @@ Where a tool it needs is missing, so that no bus can exist here, it names the De
 exits 77 (skipped), or fails in CI, which installs them all. Anything else that goes wrong fails:
 a bus or server that does not start, and a program that never reaches the bus.
 """
-import os
 import subprocess
 import sys
-import time
 
-SKIP = 77
-LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-# Deadlines, not measurements: only a fault runs into them, so they are generous for a loaded
-# machine and the sanitized build.
-APPEARS_WITHIN = 60
-ANSWERS_WITHIN = 30
-
-
-def fail(why):
-    print(f"FAILED: {why}")
-    sys.exit(1)
-
-
-def unavailable(why):
-    """A tool is missing: skipped, except in CI, which installs every test's packages."""
-    if os.environ.get("CI", "") in ("", "0", "false"):
-        print(f"SKIPPED: {why}")
-        sys.exit(SKIP)
-    fail(f"{why} (CI={os.environ['CI']}: every test must run here; scripts/test installs what they need)")
-
-
-def wait_until(condition, seconds):
-    """Polls until `condition()` holds, for at most `seconds`; whether it came to hold."""
-    deadline = time.monotonic() + seconds
-    while True:
-        try:
-            if condition():
-                return True
-        except Exception:
-            pass  # the tree changes under the reader as the window changes; asked again
-        if time.monotonic() > deadline:
-            return False
-        time.sleep(0.1)
-
-
-def start_x_server():
-    read_end, write_end = os.pipe()
-    try:
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    except FileNotFoundError:
-        unavailable("no Xvfb: install Debian's xvfb")
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        server.kill()
-        fail(f"Xvfb ended with status {server.wait()} before it took connections")
-    return server, ":" + display
-
-
-def start_accessibility_bus():
-    """Asks the session bus for the accessibility bus, which starts it."""
-    from gi.repository import Gio, GLib
-    try:
-        session = Gio.bus_get_sync(Gio.BusType.SESSION)
-        reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                                  GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, ANSWERS_WITHIN * 1000)
-    except GLib.Error as error:
-        fail(f"the accessibility bus did not start: {error.message}")
-    address = reply.unpack()[0]
-    if not address:
-        fail("the accessibility bus did not start: it has no address")
+from atspi_support import (ANSWERS_WITHIN, accessible_environment, by_name, fail, find_application, import_pyatspi,
+                           in_own_session, press, start_accessibility_bus, start_x_server, wait_until, walk)
 
 
 def inside_the_session(program):
-    try:
-        import pyatspi
-    except ImportError:
-        unavailable("no pyatspi for Debian's python3: install Debian's python3-pyatspi")
-    if not os.path.exists(LAUNCHER):
-        unavailable(f"no {LAUNCHER}: install Debian's at-spi2-core")
-
+    pyatspi = import_pyatspi()
     start_accessibility_bus()
     server, display = start_x_server()
-    environment = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
-    environment.pop("QT_QPA_PLATFORM", None)
-    app = subprocess.Popen([program], env=environment)
+    app = subprocess.Popen([program], env=accessible_environment(display))
     try:
         check(pyatspi, app)
     finally:
@@ -110,64 +37,6 @@ def inside_the_session(program):
         app.wait(10)
         server.terminate()
         server.wait(10)
-
-
-def find_application(pyatspi, app):
-    desktop = pyatspi.Registry.getDesktop(0)
-    deadline = time.monotonic() + APPEARS_WITHIN
-    while time.monotonic() < deadline:
-        if app.poll() is not None:
-            fail(f"the program ended with status {app.returncode}")
-        for child in desktop:
-            try:
-                if child is not None and child.get_process_id() == app.pid:
-                    return child
-            except Exception:
-                pass
-        time.sleep(0.2)
-    fail(f"the program never appeared on the accessibility bus: not among its applications after {APPEARS_WITHIN} s")
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
-
-
-# Roles are compared by their AT-SPI values: the words printed for a role differ between releases
-# of at-spi ("push button" became "button"), the role a screen reader acts on does not.
-def find(nodes, role, name):
-    return next((node for node in nodes if node.getRole() == role and node.name == name), None)
-
-
-def by_name(nodes, role, name):
-    node = find(nodes, role, name)
-    if node is None:
-        fail(f"no {role} named {name!r}; the tree has: " +
-             ", ".join(sorted({f'{n.getRoleName()}:{n.name}' for n in nodes})))
-    return node
-
-
-def press(pyatspi, application, role, name):
-    """Presses the control by its own action once a pupil could: on screen and enabled."""
-    def ready():
-        node = find(list(walk(application)), role, name)
-        states = node.getState() if node else None
-        return states and states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_ENABLED)
-    if not wait_until(ready, ANSWERS_WITHIN):
-        nodes = list(walk(application))
-        node = by_name(nodes, role, name)
-        fail(f"{role} {name!r} is not both showing and enabled after {ANSWERS_WITHIN} s: " +
-             ", ".join(pyatspi.stateToString(state) for state in node.getState().getStates()))
-    node = by_name(list(walk(application)), role, name)
-    action = node.queryAction()
-    for index in range(action.nActions):
-        if action.getName(index).lower() in ("press", "click", "toggle", "check"):
-            action.doAction(index)
-            return
-    fail(f"{role} {name!r} has no press action, only " +
-         ", ".join(action.getName(index) for index in range(action.nActions)))
 
 
 def check(pyatspi, app):
@@ -204,14 +73,7 @@ def main():
         return
     if len(sys.argv) != 2:
         sys.exit("usage: atspi_test.py PROGRAM")
-    try:
-        result = subprocess.run(["dbus-run-session", "--", sys.executable, __file__, "--inside", sys.argv[1]],
-                                timeout=150)
-    except FileNotFoundError:
-        unavailable("no dbus-run-session: install Debian's dbus")
-    except subprocess.TimeoutExpired:
-        fail("the test did not end within 150 s")
-    sys.exit(result.returncode)
+    in_own_session(__file__, sys.argv[1:], 150)
 
 
 if __name__ == "__main__":
