@@ -19,11 +19,26 @@ namespace {
 
 constexpr const char *settingsName = "electrical-phenomena";
 
+#ifdef Q_OS_WIN
+// Where Group Policy puts what an administrator sets for a whole room (packaging/windows/policy/):
+// it wins over the file beside the program, which a pupil with rights to that folder could edit.
+constexpr const char *policyKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\ElectricalPhenomena\\Journal";
+
+std::optional<QString> policySetting(const char *key)
+{
+    const QSettings policy(QLatin1String(policyKey), QSettings::NativeFormat);
+    const QVariant value = policy.value(QLatin1String(key));
+    return value.isValid() ? std::optional(value.toString()) : std::nullopt;
+}
+#endif
+
 // Written once by the school for every pupil of the machine: a system-wide file, never the
 // pupil's own settings. Nothing when the file does not name the key.
 std::optional<QString> systemSetting(const char *key)
 {
 #ifdef Q_OS_WIN
+    if (auto byPolicy = policySetting(key))
+        return byPolicy;
     // Read as typed, for a Windows folder is written with backslashes: \\server\klass-8a.
     return typedSetting(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(settingsName) + QLatin1String(".ini"),
                         u"journal", QString::fromLatin1(key));
