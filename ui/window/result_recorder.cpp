@@ -24,7 +24,10 @@ void ResultRecorder::afterStep()
 {
     const int pressed = counterOf(session_, result_.level);
     if (pressed == 1) {
-        result_ = TestResult{{}, QDateTime::currentDateTimeUtc(), {}, result_.level, {}, {}, 0, 0};
+        TestResult fresh;
+        fresh.started = QDateTime::currentDateTimeUtc();
+        fresh.level = result_.level;
+        result_ = fresh;
         return;
     }
     if (pressed < 2 || pressed > questionsPerLevel + 1)
