@@ -16,16 +16,21 @@
 #include "journal/journal_reading.h"
 #include "journal/result_format.h"
 #include "journal/typed_settings.h"
+#include "journal/whole_file.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -620,6 +625,126 @@ private slots:
         QCOMPARE(reading.results.size(), std::size_t(2));
         QCOMPARE(reading.results.back(), second);
         QCOMPARE(reading.skipped.size(), std::size_t(resultFiles(places.folder).contains("filler") ? 1 : 0));
+    }
+
+    // A class folder whose write never returns (a share whose server went away mid-write) keeps
+    // the program from closing no longer than the journal waits: the results it could not hand
+    // over stay in the queue, and the next start, the folder back, delivers every one.
+    void aHangingFolderLetsTheProgramClose()
+    {
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("класс"));
+        const QString queue = root.filePath(QStringLiteral("queue"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(queue));
+        // The trap: a result from an earlier run waits in the queue, and where it is to be written
+        // in the folder a FIFO with no reader makes the write's open wait for ever.
+        const TestResult earlier = sampleResult(Level::Simple, "AAAAAAAAAA", moscow(2, 9, 0), origin);
+        const QString name = resultFileName(earlier);
+        writeFile(QDir(queue).filePath(name), resultToJson(earlier));
+        const QString trap = QDir(folder).filePath(name + QLatin1String(unfinishedSuffix));
+        QCOMPARE(::mkfifo(QFile::encodeName(trap).constData(), 0600), 0);
+
+        QProcess pupil;
+        QElapsedTimer clock;
+        clock.start();
+        pupil.start(QStringLiteral(JOURNAL_PUPIL), {folder, queue, "pupil", "2"});
+        QVERIFY2(pupil.waitForFinished(5000), "still running after 5 s");
+        QVERIFY2(clock.elapsed() >= std::chrono::milliseconds(Journal::longestWaitAtClose).count(), "did not wait for the write");
+        QCOMPARE(pupil.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(pupil.exitCode(), 0);
+        QVERIFY(pupil.readAllStandardError().contains("не отвечает"));
+        QCOMPARE(resultFiles(queue).size(), 3);
+
+        QVERIFY(QFile::remove(trap));
+        QCOMPARE(run(QStringLiteral(JOURNAL_PUPIL), {folder, queue, "pupil", "0"}), 0);
+        QCOMPARE(resultFiles(queue), QStringList());
+        const JournalReading reading = readJournal(folder, std::nullopt);
+        QCOMPARE(reading.skipped.size(), std::size_t(0));
+        QCOMPARE(reading.results.size(), std::size_t(3));
+        QCOMPARE(reading.results.front(), earlier);
+    }
+
+    // The write left behind at close goes on once the folder answers, after the journal is gone,
+    // and finds what it uses still there (AddressSanitizer would see it if not).
+    void aWriteLeftBehindFinishesAfterTheJournal()
+    {
+        QTemporaryDir root;
+        const JournalPlaces places{root.filePath(QStringLiteral("класс")), root.filePath(QStringLiteral("queue"))};
+        QVERIFY(QDir().mkpath(places.folder) && QDir().mkpath(places.queue));
+        const TestResult earlier = sampleResult(Level::Simple, "AAAAAAAAAA", moscow(2, 9, 0), origin);
+        const QString name = resultFileName(earlier);
+        writeFile(QDir(places.queue).filePath(name), resultToJson(earlier));
+        const QString trap = QDir(places.folder).filePath(name + QLatin1String(unfinishedSuffix));
+        QCOMPARE(::mkfifo(QFile::encodeName(trap).constData(), 0600), 0);
+        {
+            Journal journal(places, origin);
+            journal.keep(sampleResult(Level::Hard, "ABCDABCDAB", moscow(2, 10, 0), origin));
+        }
+        QCOMPARE(resultFiles(places.queue).size(), 2);
+        // A reader lets the write through; a FIFO cannot be flushed to a disk, so the write fails
+        // and takes its temporary name away, and the thread goes on to its end.
+        const int reader = ::open(QFile::encodeName(trap).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(trap), 5000);
+        ::close(reader);
+        QCOMPARE(resultFiles(places.queue).size(), 2);
+    }
+
+    // After each rename the folder is synced, so that a machine switched off at the mark keeps
+    // the file's name: the pupil's own queue is, while the teacher's drop box, which the pupil
+    // may not open for reading, is tried, refused, and that is no failure. Seen in the program's
+    // calls to the system.
+    void theFolderIsSyncedWhereThePupilMayOpenIt()
+    {
+        if (!runAsRoot())
+            QSKIP("acting as a pupil in the teacher's folder needs root");
+        if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+            QSKIP("seeing the calls needs strace (Debian package strace)");
+        enum { teacher = 4241, pupil = 4242 };
+        QTemporaryDir root;
+        QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        // ASCII names, which strace prints as they are.
+        const QString folder = root.filePath(QStringLiteral("klass"));
+        const QString queue = root.filePath(QStringLiteral("queue"));
+        const QString traces = root.filePath(QStringLiteral("traces"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(queue) && QDir().mkpath(traces));
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), teacher, teacher), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01733), 0);
+        QCOMPARE(::chown(QFile::encodeName(queue).constData(), pupil, pupil), 0);
+        QCOMPARE(::chown(QFile::encodeName(traces).constData(), pupil, pupil), 0);
+        const QString trace = QDir(traces).filePath(QStringLiteral("calls"));
+
+        QByteArray said;
+        QCOMPARE(runAs(pupil, {"strace", "-f", "-qq", "-s", "4096", "-e", "trace=openat,fsync,close", "-o", trace, QStringLiteral(JOURNAL_PUPIL), folder,
+                               queue, "pupil", "1"},
+                       &said),
+                 0);
+        QCOMPARE(said, QByteArray());  // no failure reported
+        QCOMPARE(resultFiles(folder).size(), 1);
+        QFile file(trace);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList calls = QString::fromUtf8(file.readAll()).split(u'\n');
+        // Each open of a folder with its answer, a descriptor or the refusal, and the call after it.
+        // A folder opened to be listed (the queue, to deliver it) is opened not to block, and is
+        // no sync.
+        const QRegularExpression folderOpen(QStringLiteral("openat\\(AT_FDCWD, \"([^\"]*)\", (O_RDONLY[^)]*O_DIRECTORY[^)]*)\\) = (\\d+|-1 EACCES)"));
+        QStringList opened;
+        for (qsizetype n = 0; n + 1 < calls.size(); ++n) {
+            const QRegularExpressionMatch match = folderOpen.match(calls[n]);
+            if (!match.hasMatch() || match.captured(2).contains(QStringLiteral("O_NONBLOCK")))
+                continue;
+            const QString descriptor = match.captured(3);
+            if (match.captured(1) == folder) {
+                QCOMPARE(descriptor, QStringLiteral("-1 EACCES"));
+                opened << QStringLiteral("folder");
+            } else if (match.captured(1) == queue) {
+                QVERIFY2(calls[n + 1].contains(QRegularExpression(QStringLiteral("fsync\\(%1\\) += 0$").arg(descriptor))),
+                         qPrintable(calls[n + 1]));
+                opened << QStringLiteral("queue");
+            }
+        }
+        // The result went to the queue first, then to the folder.
+        QCOMPARE(opened, (QStringList{"queue", "folder"}));
     }
 
     // Two programs finishing tests into one folder at the same moment: every result lands.
