@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The teacher's journal without the window: a result's file and what is no result, the class
-// table and its CSV, the teacher's command, the queue while the folder cannot be reached, two
-// programs writing at once, and a folder pupils may only add to.
+// The teacher's journal without the window: a result's file, the files of earlier and later
+// programs, and what is no result; the class table and its CSV; the teacher's command; the queue
+// while the folder cannot be reached or hangs; the folder synced after a rename; two programs
+// writing at once; and a folder pupils may only add to.
 
 #include "tests/support/sample_result.h"
 
