@@ -6,8 +6,24 @@
 
 #include "journal/class_rows.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace physics {
 namespace {
+
+// A spreadsheet takes a cell that begins with one of these for a formula, which can fetch a web
+// address or start a program when the teacher opens the file.
+constexpr char16_t formulaStarts[] = {u'=', u'+', u'-', u'@', u'\t', u'\r'};
+
+// Outside text stays text behind the apostrophe that spreadsheets read as "text follows" and do
+// not show; the program's own + and − are left as they are.
+QString neutralised(const QString &text)
+{
+    const bool formula = !text.isEmpty() && std::find(std::begin(formulaStarts), std::end(formulaStarts),
+                                                      text.front().unicode()) != std::end(formulaStarts);
+    return formula ? u'\'' + text : text;
+}
 
 QString field(QString text)
 {
@@ -20,8 +36,8 @@ QString field(QString text)
 QByteArray line(const QStringList &cells)
 {
     QStringList fields;
-    for (const QString &cell : cells)
-        fields << field(cell);
+    for (qsizetype column = 0; column < cells.size(); ++column)
+        fields << field(isOutsideText(column) ? neutralised(cells[column]) : cells[column]);
     return fields.join(u';').toUtf8() + "\r\n";
 }
 

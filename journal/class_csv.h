@@ -14,7 +14,8 @@ namespace physics {
 
 // The rows of the class table as a spreadsheet opens them: UTF-8 with a byte order mark, by
 // which Excel knows the Cyrillic letters; fields parted by ";", the list separator of a Russian
-// Excel and LibreOffice; lines ended by CR LF.
+// Excel and LibreOffice; lines ended by CR LF. Outside text that a spreadsheet would take for a
+// formula is kept text by a leading apostrophe.
 QByteArray classCsv(const std::vector<TestResult> &results);
 
 } // namespace physics

@@ -4,12 +4,42 @@
 
 #include "journal/class_rows.h"
 
+#include <iterator>
+
 namespace physics {
+namespace {
+
+QString levelText(const TestResult &result)
+{
+    const std::string_view level = levelCaption(result.level);
+    return QString::fromUtf8(level.data(), qsizetype(level.size()));
+}
+
+struct Column {
+    const char *header;
+    bool outsideText;
+    QString (*cell)(const TestResult &);
+};
+
+// The columns before the ten of the questions.
+constexpr Column columns[] = {
+    {"класс", true, [](const TestResult &r) { return r.schoolClass; }},
+    {"ученик", true, [](const TestResult &r) { return r.pupil.isEmpty() ? r.origin.login : r.pupil; }},
+    {"логин", true, [](const TestResult &r) { return r.origin.login; }},
+    {"машина", true, [](const TestResult &r) { return r.origin.machine; }},
+    {"начало", false, [](const TestResult &r) { return r.started.toString(QStringLiteral("yyyy-MM-dd HH:mm")); }},
+    {"уровень", false, levelText},
+    {"баллы", false, [](const TestResult &r) { return QString::number(r.score); }},
+    {"оценка", false, [](const TestResult &r) { return QString::number(r.mark); }},
+};
+
+} // namespace
 
 QStringList classHeader()
 {
-    QStringList header{QStringLiteral("машина"), QStringLiteral("ученик"), QStringLiteral("начало"),
-                       QStringLiteral("уровень"), QStringLiteral("баллы"), QStringLiteral("оценка")};
+    QStringList header;
+    for (const Column &column : columns)
+        header << QString::fromUtf8(column.header);
     for (int n = 1; n <= questionsPerLevel; ++n)
         header << QString::number(n);
     return header;
@@ -17,14 +47,17 @@ QStringList classHeader()
 
 QStringList classRow(const TestResult &result)
 {
-    const std::string_view level = levelCaption(result.level);
-    QStringList row{result.origin.machine, result.origin.login,
-                    result.started.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                    QString::fromUtf8(level.data(), qsizetype(level.size())), QString::number(result.score),
-                    QString::number(result.mark)};
+    QStringList row;
+    for (const Column &column : columns)
+        row << column.cell(result);
     for (bool right : result.verdicts)
         row << (right ? QStringLiteral("+") : QStringLiteral("−"));
     return row;
+}
+
+bool isOutsideText(qsizetype column)
+{
+    return column >= 0 && column < qsizetype(std::size(columns)) && columns[column].outsideText;
 }
 
 } // namespace physics

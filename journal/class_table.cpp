@@ -43,7 +43,11 @@ void writeAligned(QTextStream &out, const std::vector<QStringList> &lines)
         QStringList cells;
         for (qsizetype column = 0; column < line.size(); ++column)
             cells << line[column].leftJustified(widths[std::size_t(column)]);
-        out << cells.join(QStringLiteral("  ")).trimmed() << '\n';
+        // Only the end is trimmed: a row in no class begins with that empty column.
+        QString text = cells.join(QStringLiteral("  "));
+        while (text.endsWith(u' '))
+            text.chop(1);
+        out << text << '\n';
     }
 }
 

@@ -9,7 +9,12 @@
 
 #include <QDir>
 
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <utility>
+#include <mutex>
+#include <thread>
 
 namespace physics {
 namespace {
@@ -21,64 +26,98 @@ void reportFailure(const QString &what)
 
 } // namespace
 
+struct Journal::Worker {
+    Worker(JournalPlaces places, ResultOrigin origin)
+        : places(std::move(places)), origin(std::move(origin)), queue(this->places.queue)
+    {
+    }
+
+    void work();
+    void store(TestResult result) const;
+    void deliver() const;
+
+    const JournalPlaces places;
+    const ResultOrigin origin;
+    const ResultQueue queue;
+    std::mutex mutex;
+    std::condition_variable changed;  // a result handed over, the journal closing, the work done
+    std::deque<TestResult> waiting;
+    bool closing = false;
+    bool done = false;
+};
+
 Journal::Journal(JournalPlaces places, ResultOrigin origin)
-    : places_(std::move(places)), origin_(std::move(origin)), queue_(places_.queue), worker_([this] { work(); })
+    : worker_(std::make_shared<Worker>(std::move(places), std::move(origin)))
 {
+    std::thread([worker = worker_] { worker->work(); }).detach();
 }
 
 Journal::~Journal()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        closing_ = true;
-    }
-    handedOver_.notify_one();
-    worker_.join();
+    std::unique_lock lock(worker_->mutex);
+    worker_->closing = true;
+    worker_->changed.notify_all();
+    if (worker_->changed.wait_for(lock, longestWaitAtClose, [this] { return worker_->done; }))
+        return;
+    // The local queue does not hang as a share does: what the thread has not taken yet is kept
+    // there, for the next start to deliver.
+    std::deque<TestResult> left = std::exchange(worker_->waiting, {});
+    lock.unlock();
+    reportFailure(QStringLiteral("папка журнала %1 не отвечает; результаты ждут в очереди %2 до следующего запуска")
+                      .arg(QDir::toNativeSeparators(worker_->places.folder), QDir::toNativeSeparators(worker_->places.queue)));
+    for (const TestResult &result : left)
+        if (const auto unqueued = worker_->queue.add(resultFileName(result), resultToJson(result)))
+            reportFailure(QStringLiteral("результат потерян: очередь %1").arg(*unqueued));
 }
 
 void Journal::keep(TestResult result)
 {
-    result.origin = origin_;
+    result.origin = worker_->origin;
+    const std::string_view bank = questionBankVersion();
+    result.bankVersion = QString::fromLatin1(bank.data(), qsizetype(bank.size()));
     {
-        const std::lock_guard lock(mutex_);
-        waiting_.push_back(std::move(result));
+        const std::lock_guard lock(worker_->mutex);
+        worker_->waiting.push_back(std::move(result));
     }
-    handedOver_.notify_one();
+    worker_->changed.notify_all();
 }
 
-void Journal::work()
+void Journal::Worker::work()
 {
     deliver();
     for (;;) {
-        std::unique_lock lock(mutex_);
-        handedOver_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
-        if (waiting_.empty())
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return closing || !waiting.empty(); });
+        if (waiting.empty()) {
+            done = true;
+            changed.notify_all();
             return;
-        TestResult result = std::move(waiting_.front());
-        waiting_.pop_front();
+        }
+        TestResult result = std::move(waiting.front());
+        waiting.pop_front();
         lock.unlock();
         store(std::move(result));
     }
 }
 
 // Through the queue, so that a result waiting from earlier reaches the folder before this one.
-void Journal::store(TestResult result) const
+void Journal::Worker::store(TestResult result) const
 {
     const QString name = resultFileName(result);
     const QByteArray bytes = resultToJson(result);
-    if (const auto unqueued = queue_.add(name, bytes)) {
-        if (const auto undelivered = writeWholeFile(places_.folder, name, bytes))
+    if (const auto unqueued = queue.add(name, bytes)) {
+        if (const auto undelivered = writeWholeFile(places.folder, name, bytes))
             reportFailure(QStringLiteral("результат потерян: очередь %1, папка журнала %2").arg(*unqueued, *undelivered));
         return;
     }
     deliver();
 }
 
-void Journal::deliver() const
+void Journal::Worker::deliver() const
 {
-    if (const auto failed = queue_.deliverTo(places_.folder))
+    if (const auto failed = queue.deliverTo(places.folder))
         reportFailure(QStringLiteral("папка журнала недоступна (%1); результаты ждут в очереди %2 до следующего теста или запуска")
-                          .arg(*failed, QDir::toNativeSeparators(places_.queue)));
+                          .arg(*failed, QDir::toNativeSeparators(places.queue)));
 }
 
 } // namespace physics

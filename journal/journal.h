@@ -9,10 +9,8 @@
 
 #include <QString>
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
+#include <chrono>
+#include <memory>
 
 namespace physics {
 
@@ -31,27 +29,24 @@ class Journal {
 public:
     // Starts by delivering what waits in the queue from earlier runs.
     Journal(JournalPlaces places, ResultOrigin origin);
-    // Waits until every result handed over has reached the folder or the queue.
+    // Waits until every result handed over has reached the folder or the queue, but no longer
+    // than `longestWaitAtClose` for a write that hangs (a share whose server went away): then
+    // what is still waiting goes to the queue, and the write is left to finish or hang without
+    // the program, whose next start delivers the queue.
     ~Journal();
     Journal(const Journal &) = delete;
     Journal &operator=(const Journal &) = delete;
 
-    // Returns at once. The result's origin is this journal's.
+    // Returns at once. The result's origin and question bank are this program's.
     void keep(TestResult result);
 
-private:
-    void work();
-    void store(TestResult result) const;
-    void deliver() const;
+    static constexpr std::chrono::seconds longestWaitAtClose{3};
 
-    const JournalPlaces places_;
-    const ResultOrigin origin_;
-    const ResultQueue queue_;
-    std::mutex mutex_;
-    std::condition_variable handedOver_;
-    std::deque<TestResult> waiting_;
-    bool closing_ = false;
-    std::thread worker_;  // last, so that it starts when everything it uses is there
+private:
+    // Whatever the writing thread uses, held by the thread too, so that it outlives the journal
+    // when the thread is left behind at close.
+    struct Worker;
+    std::shared_ptr<Worker> worker_;
 };
 
 } // namespace physics

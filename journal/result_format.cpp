@@ -5,11 +5,15 @@
 #include "journal/result_format.h"
 
 #include "engine/grading.h"
+#include "journal/pupil_names.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+
+#include <optional>
+#include <utility>
 
 namespace physics {
 namespace {
@@ -18,6 +22,11 @@ namespace {
 // JSON file that lands in the folder.
 constexpr const char *formatName = "electrical-phenomena result";
 constexpr int formatVersion = 1;
+
+// The optional fields, written only when the result holds them.
+constexpr const char *pupilField = "pupil";
+constexpr const char *classField = "class";
+constexpr const char *bankField = "questionBank";
 
 // The level's name in a file: plain ASCII, for a school's scripts.
 constexpr const char *levelKeys[] = {"simple", "medium", "hard"};
@@ -54,6 +63,13 @@ public:
             fail(key, "нет времени со смещением от UTC");
         return moment;
     }
+    // A field that files written before it existed do not have.
+    std::optional<QString> optionalText(const char *key)
+    {
+        if (!object_.contains(QLatin1String(key)))
+            return std::nullopt;
+        return text(key);
+    }
     QJsonArray tenOf(const char *key)
     {
         const QJsonValue value = object_.value(QLatin1String(key));
@@ -81,6 +97,22 @@ TestResult readResult(const QJsonObject &object)
 
     TestResult result;
     result.origin = {read.text("programVersion"), read.text("machine"), read.text("login")};
+    // Outside input, held to the rules the pupil's dialog holds it to, so that a name or class
+    // made up in a text editor is shown nowhere.
+    const auto entry = [&](const char *field, QString &kept, std::optional<QString> (*refusal)(const QString &)) {
+        const std::optional<QString> given = read.optionalText(field);
+        if (!given)
+            return;
+        if (const auto refused = refusal(*given))
+            throw QStringLiteral("поле «%1»: %2").arg(QLatin1String(field), *refused);
+        kept = tidyEntry(*given);
+    };
+    entry(pupilField, result.pupil, nameRefusal);
+    entry(classField, result.schoolClass, classRefusal);
+    result.bankVersion = read.optionalText(bankField).value_or(QString());
+    const std::string_view thisBank = questionBankVersion();
+    const bool judgedByThisKey =
+        result.bankVersion.isEmpty() || result.bankVersion == QLatin1String(thisBank.data(), qsizetype(thisBank.size()));
     result.started = read.moment("started");
     result.finished = read.moment("finished");
     if (result.finished < result.started)
@@ -105,7 +137,7 @@ TestResult readResult(const QJsonObject &object)
         if (!verdicts[n].isBool())
             Reader::fail("verdicts", "отметка не true и не false");
         result.verdicts[std::size_t(n)] = verdicts[n].toBool();
-        if (result.verdicts[std::size_t(n)] != (result.answers[std::size_t(n)] == question(result.level, n + 1)->correct))
+        if (judgedByThisKey && result.verdicts[std::size_t(n)] != (result.answers[std::size_t(n)] == question(result.level, n + 1)->correct))
             throw QStringLiteral("отметка вопроса %1 не сходится с ответом").arg(n + 1);
     }
     result.score = read.whole("score");
@@ -128,7 +160,7 @@ QByteArray resultToJson(const TestResult &result)
         answers.append(answer ? QJsonValue(QString(QChar::fromLatin1(*answer))) : QJsonValue(QJsonValue::Null));
         verdicts.append(result.verdicts[std::size_t(n)]);
     }
-    const QJsonObject object{
+    QJsonObject object{
         {QStringLiteral("format"), QLatin1String(formatName)},
         {QStringLiteral("formatVersion"), formatVersion},
         {QStringLiteral("programVersion"), result.origin.programVersion},
@@ -142,6 +174,10 @@ QByteArray resultToJson(const TestResult &result)
         {QStringLiteral("score"), result.score},
         {QStringLiteral("mark"), result.mark},
     };
+    for (const auto &[key, text] : {std::pair{pupilField, &result.pupil}, std::pair{classField, &result.schoolClass},
+                                    std::pair{bankField, &result.bankVersion}})
+        if (!text->isEmpty())
+            object.insert(QLatin1String(key), *text);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 

@@ -15,11 +15,21 @@ namespace physics {
 
 // A result as a file of the journal holds it: one JSON object in UTF-8, laid out in the README.
 // Times are written in the machine's local time with its offset from UTC.
+//
+// The format grows by optional fields only, and every file ever written still reads: a new field
+// keeps `formatVersion` 1 and may be absent, and a reader ignores the fields it does not know.
+// `pupil`, `class` and `questionBank` are such fields: a file without `pupil` (every file written
+// before the program asked) is shown under its login. A `pupil` or `class` that breaks the rules
+// of `pupil_names.h` makes the file no result. The verdicts are held to this program's key only
+// when the file's `questionBank` is this program's, or absent; answers given to another bank
+// (a key mended since, or not yet) are taken as judged when they were given, so that last term's
+// results do not turn into "edited by hand". A `formatVersion` other than 1 is a change no older
+// reader may read, and is no result to it.
 QByteArray resultToJson(const TestResult &result);
 
 // The result a file holds, or why it holds none. A file whose parts disagree (a verdict that is
-// not what its answer earns against the key, a score or a mark that is not what the verdicts
-// earn) has been edited by hand and is no result.
+// not what its answer earns against the key of its bank, a score or a mark that is not what the
+// verdicts earn) has been edited by hand and is no result.
 std::variant<TestResult, QString> resultFromJson(const QByteArray &bytes);
 
 // The name a result's file takes, in the queue and in the journal folder alike: the time it

@@ -17,6 +17,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -54,6 +55,27 @@ QString lastError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// Until the folder itself is on the disk, a power cut right after the rename can leave the data
+// without its name, as mail and sync tools know. Windows keeps a rename with the file. Where the
+// folder cannot be opened for reading (a pupil in a drop box the teacher owns) or the file
+// system cannot sync a folder, it is left to the file system: nothing else can be done there.
+std::optional<QString> syncFolder(const QString &folder)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+#else
+    const int opened = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0)
+        return errno == EACCES ? std::nullopt : std::optional(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), lastError()));
+    const bool synced = ::fsync(opened) == 0 || errno == EINVAL;
+    const QString why = lastError();
+    ::close(opened);
+    if (!synced)
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), why);
+#endif
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QString> writeWholeFile(const QString &folder, const QString &name, const QByteArray &bytes)
@@ -79,7 +101,7 @@ std::optional<QString> writeWholeFile(const QString &folder, const QString &name
         QFile::remove(temporary);
         return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(renamed.message()));
     }
-    return std::nullopt;
+    return syncFolder(folder);
 }
 
 } // namespace physics

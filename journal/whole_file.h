@@ -12,10 +12,11 @@
 namespace physics {
 
 // Writes a new file whole or not at all: the bytes go to a temporary name beside it, are
-// flushed to the disk, and only then take the file's own name. The folder is never listed or
-// read, so that this works in a folder where a pupil may only add files. A file of the name
-// that is there already is left as it is (the same result, delivered before). Returns what
-// failed, if anything.
+// flushed to the disk, and only then take the file's own name; on Linux the folder is then
+// synced, so that the name is on the disk too. The folder is never listed, so that this works
+// in a folder where a pupil may only add files (where the pupil cannot open it to sync it,
+// that is left undone and is no failure). A file of the name that is there already is left as
+// it is (the same result, delivered before). Returns what failed, if anything.
 std::optional<QString> writeWholeFile(const QString &folder, const QString &name, const QByteArray &bytes);
 
 // The temporary name's ending: what a write that was cut off leaves behind.

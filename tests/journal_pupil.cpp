@@ -7,7 +7,8 @@
 //
 //   journal_pupil FOLDER QUEUE LOGIN COUNT
 //
-// keeps COUNT results of LOGIN, all answers right, then exits when they have been written.
+// keeps COUNT results of LOGIN, all answers right, then exits when they have been written, or
+// when the folder has not answered for as long as the journal waits at close.
 
 #include "tests/support/sample_result.h"
 

@@ -2,29 +2,36 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The teacher's journal without the window: a result's file and what is no result, the class
-// table and its CSV, the teacher's command, the queue while the folder cannot be reached, two
-// programs writing at once, and a folder pupils may only add to.
+// The teacher's journal without the window: a result's file, the files of earlier and later
+// programs, and what is no result; the class table and its CSV; the teacher's command; the queue
+// while the folder cannot be reached or hangs; the folder synced after a rename; two programs
+// writing at once; and a folder pupils may only add to.
 
 #include "tests/support/sample_result.h"
 
 #include "engine/grading.h"
 #include "journal/class_csv.h"
+#include "journal/class_rows.h"
 #include "journal/class_table.h"
 #include "journal/journal.h"
 #include "journal/journal_reading.h"
 #include "journal/result_format.h"
 #include "journal/typed_settings.h"
+#include "journal/whole_file.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,9 +55,41 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+TestResult goodResult()
+{
+    TestResult result = sampleResult(Level::Medium, "BACD-ABCDA", moscow(2, 10, 15), origin);
+    result.pupil = QStringLiteral("Иванова Мария");
+    result.schoolClass = QStringLiteral("8А");
+    return result;
+}
+
 QByteArray goodBytes()
 {
-    return resultToJson(sampleResult(Level::Medium, "BACD-ABCDA", moscow(2, 10, 15), origin));
+    return resultToJson(goodResult());
+}
+
+// A file as the program wrote it before results named their pupil, class and question bank.
+const QByteArray fileOfLastTerm = R"({
+    "answers": [null, null, null, null, null, null, null, null, null, null],
+    "finished": "2025-11-20T09:07:41.250+03:00",
+    "format": "electrical-phenomena result",
+    "formatVersion": 1,
+    "level": "simple",
+    "login": "ivanova",
+    "machine": "pc-07",
+    "mark": 2,
+    "programVersion": "1.0",
+    "score": 0,
+    "started": "2025-11-20T09:01:02.000+03:00",
+    "verdicts": [false, false, false, false, false, false, false, false, false, false]
+}
+)";
+
+void setModified(const QString &path, const QDateTime &when)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
 }
 
 // A JSON text with one field's value written anew, as a hand edit leaves it.
@@ -172,20 +211,32 @@ private slots:
     {
         QTest::addColumn<Level>("level");
         QTest::addColumn<QString>("letters");
-        QTest::newRow("nothing chosen") << Level::Simple << QStringLiteral("----------");
-        QTest::newRow("every answer right") << Level::Hard << QString();
-        QTest::newRow("some right, some wrong, some none") << Level::Medium << QStringLiteral("--ABCDDCBA");
+        QTest::addColumn<QString>("pupil");
+        QTest::addColumn<QString>("schoolClass");
+        QTest::newRow("nothing chosen, no pupil named") << Level::Simple << QStringLiteral("----------") << QString() << QString();
+        QTest::newRow("every answer right") << Level::Hard << QString() << QStringLiteral("Аксёнова-Лурье Ольга") << QStringLiteral("10 Б");
+        QTest::newRow("some right, some wrong, some none")
+            << Level::Medium << QStringLiteral("--ABCDDCBA") << QStringLiteral("O'Neil J. R.") << QStringLiteral("7-в");
     }
     void aResultReadsBackAsItWasWritten()
     {
         QFETCH(Level, level);
         QFETCH(QString, letters);
+        QFETCH(QString, pupil);
+        QFETCH(QString, schoolClass);
         if (letters.isEmpty())
             for (int n = 1; n <= questionsPerLevel; ++n)
                 letters += QChar::fromLatin1(question(level, n)->correct);
-        const TestResult written = sampleResult(level, letters.toStdString(), moscow(2, 10, 15), origin);
+        TestResult written = sampleResult(level, letters.toStdString(), moscow(2, 10, 15), origin);
+        written.pupil = pupil;
+        written.schoolClass = schoolClass;
         const QByteArray json = resultToJson(written);
         QVERIFY2(json.contains("\"started\": \"2026-03-02T10:15:00.000+03:00\""), json.constData());
+        QVERIFY2(json.contains("\"questionBank\": \"" + QByteArray(questionBankVersion().data(), qsizetype(questionBankVersion().size())) + '"'),
+                 json.constData());
+        // A field the result does not hold is left out, not written empty: an empty name is no name.
+        QCOMPARE(json.contains("\"pupil\""), !pupil.isEmpty());
+        QCOMPARE(json.contains("\"class\""), !schoolClass.isEmpty());
         const auto read = resultFromJson(json);
         if (const auto *why = std::get_if<QString>(&read))
             QFAIL(qPrintable(*why));
@@ -214,9 +265,19 @@ private slots:
         QTest::newRow("no such level") << "a.json" << edited(good, "level", R"("expert")") << "level";
         QTest::newRow("time without offset") << "a.json" << edited(good, "started", R"("2026-03-02T10:15:00")") << "started";
         QTest::newRow("ends before it starts") << "a.json" << edited(good, "finished", R"("2026-03-01T10:15:00+03:00")") << "finished";
-        // A write cut off before its rename leaves its temporary name, however much it wrote.
-        QTest::newRow("write cut off, whole") << "b.json.part" << good << "запись прервана";
-        QTest::newRow("write cut off, half") << "b.json.part" << good.left(40) << "запись прервана";
+        // A name or class is outside input: what the pupil's dialog refuses, a file cannot bring in.
+        QTest::newRow("pupil holds markup") << "a.json" << edited(good, "pupil", R"("<b>Иванова</b> <img src=x>")") << "поле «pupil»";
+        QTest::newRow("pupil is a formula") << "a.json" << edited(good, "pupil", R"json("=HYPERLINK(\"http://x\";\"5\")")json")
+                                            << "поле «pupil»";
+        QTest::newRow("pupil of 10 000 letters") << "a.json" << edited(good, "pupil", '"' + QString(10000, u'я').toUtf8() + '"')
+                                                 << "поле «pupil»: Нужно не больше 60";
+        QTest::newRow("pupil over two lines") << "a.json" << edited(good, "pupil", R"("Иванова\nМария")") << "поле «pupil»";
+        QTest::newRow("pupil empty") << "a.json" << edited(good, "pupil", R"("")") << "поле «pupil»";
+        QTest::newRow("pupil not a text") << "a.json" << edited(good, "pupil", "42") << "поле «pupil»";
+        QTest::newRow("class is a formula") << "a.json" << edited(good, "class", R"("=1+1")") << "поле «class»";
+        QTest::newRow("class too long") << "a.json" << edited(good, "class", R"("8А класс школы 5")") << "поле «class»";
+        // Still a result, but larger than any result is: not read at all.
+        QTest::newRow("over 64 KiB") << "a.json" << good + QByteArray(largestResultFile, ' ') << "больше 64 КиБ";
     }
     void whatIsNoResultIsSkippedAndSaidWhy()
     {
@@ -234,8 +295,120 @@ private slots:
         QVERIFY2(reading.skipped.front().why.contains(why), qPrintable(reading.skipped.front().why));
     }
 
+    // Every file written before results named their pupil still reads, and the class table shows
+    // it under its login, in no class.
+    void aFileOfLastTermReadsUnderItsLogin()
+    {
+        const auto read = resultFromJson(fileOfLastTerm);
+        if (const auto *why = std::get_if<QString>(&read))
+            QFAIL(qPrintable(*why));
+        const TestResult &result = std::get<TestResult>(read);
+        QCOMPARE(result.pupil, QString());
+        QCOMPARE(result.schoolClass, QString());
+        QCOMPARE(result.bankVersion, QString());
+        QCOMPARE(result.origin.login, QStringLiteral("ivanova"));
+        const QStringList row = classRow(result);
+        QCOMPARE(row.mid(0, 4), (QStringList{QString(), "ivanova", "ivanova", "pc-07"}));
+    }
+
+    // A later program's new fields, of any kind, are passed over and the rest is read as before.
+    void fieldsThisProgramDoesNotKnowAreIgnored()
+    {
+        QByteArray bytes = goodBytes();
+        bytes.replace("\"format\":", R"("seat": {"row": 3, "desk": [1, 2]}, "remark": "опоздала", "format":)");
+        const auto read = resultFromJson(bytes);
+        if (const auto *why = std::get_if<QString>(&read))
+            QFAIL(qPrintable(*why));
+        QCOMPARE(std::get<TestResult>(read), goodResult());
+    }
+
+    // Verdicts given against another bank (a key since mended) are taken as judged then; only the
+    // score and the mark are held to them. Against this program's bank, or none named, the key
+    // judges.
+    void theVerdictsAreHeldToTheKeyOfTheirBank_data()
+    {
+        QTest::addColumn<QByteArray>("bankField");
+        QTest::addColumn<bool>("read");
+        const QByteArray thisBank(questionBankVersion().data(), qsizetype(questionBankVersion().size()));
+        QTest::newRow("another bank") << QByteArray(R"("questionBank": "0badf00d",)") << true;
+        QTest::newRow("this bank") << QByteArray("\"questionBank\": \"" + thisBank + "\",") << false;
+        QTest::newRow("no bank named") << QByteArray() << false;
+    }
+    void theVerdictsAreHeldToTheKeyOfTheirBank()
+    {
+        QFETCH(QByteArray, bankField);
+        QFETCH(bool, read);
+        // Question 1 judged the other way from today's key, the score and the mark following it.
+        TestResult result = goodResult();
+        result.bankVersion.clear();
+        result.verdicts[0] = !result.verdicts[0];
+        result.score += result.verdicts[0] ? 1 : -1;
+        result.mark = markFor(result.level, result.score);
+        QByteArray bytes = resultToJson(result);
+        QVERIFY(!bytes.contains("questionBank"));
+        bytes.replace("\"format\":", bankField + "\"format\":");
+        const auto parsed = resultFromJson(bytes);
+        QCOMPARE(std::holds_alternative<TestResult>(parsed), read);
+        if (read) {
+            QCOMPARE(std::get<TestResult>(parsed).verdicts, result.verdicts);
+            QCOMPARE(std::get<TestResult>(parsed).bankVersion, QStringLiteral("0badf00d"));
+            // Not even another bank lets the score disagree with the verdicts.
+            const QByteArray raised = edited(edited(bytes, "score", QByteArray::number(result.score + 1)), "mark",
+                                             QByteArray::number(markFor(result.level, result.score + 1)));
+            QVERIFY(std::get<QString>(resultFromJson(raised)).contains(QStringLiteral("баллы не сходятся")));
+        } else {
+            QVERIFY2(std::get<QString>(parsed).contains(QStringLiteral("отметка вопроса 1")), qPrintable(std::get<QString>(parsed)));
+        }
+    }
+
+    // A `.part` is a write in progress, and is passed over, until it is old enough to be a write
+    // that was cut off, whatever it holds.
+    void aPartFileIsAWriteInProgressUntilItIsOld_data()
+    {
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("listed");
+        const QByteArray good = goodBytes();
+        QTest::newRow("just begun, half written") << 0 << good.left(40) << false;
+        QTest::newRow("four minutes, whole") << 4 * 60 << good << false;
+        QTest::newRow("six minutes, whole") << 6 * 60 << good << true;
+        QTest::newRow("an hour, half written") << 3600 << good.left(40) << true;
+    }
+    void aPartFileIsAWriteInProgressUntilItIsOld()
+    {
+        QFETCH(int, ageSeconds);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, listed);
+        QTemporaryDir folder;
+        writeFile(folder.filePath(QStringLiteral("good.json")), goodBytes());
+        const QString part = folder.filePath(QStringLiteral("b.json.part"));
+        writeFile(part, bytes);
+        setModified(part, QDateTime::currentDateTimeUtc().addSecs(-ageSeconds));
+        const JournalReading reading = readJournal(folder.path(), std::nullopt);
+        QCOMPARE(reading.results.size(), std::size_t(1));
+        QCOMPARE(reading.skipped.size(), std::size_t(listed ? 1 : 0));
+        if (listed) {
+            QCOMPARE(reading.skipped.front().name, QStringLiteral("b.json.part"));
+            QVERIFY(reading.skipped.front().why.contains(QStringLiteral("запись прервана")));
+        }
+    }
+
+    // A file listed and then removed (a teacher tidying up, a pupil's own retry) is no result and
+    // no failure: it is simply not there.
+    void aFileGoneBeforeItIsReadIsNotListed()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("a.json"));
+        writeFile(path, goodBytes());
+        const QFileInfo listed(path);
+        QCOMPARE(listed.size(), goodBytes().size());
+        QVERIFY(QFile::remove(path));
+        QVERIFY(!readJournalFile(listed, QDateTime::currentDateTimeUtc()));
+    }
+
     // Good files among a cut-off, a foreign and an empty one: the rows in the order the tests
-    // started, the share of right answers per level and question, the question most got wrong.
+    // started, each with its class and pupil, the share of right answers per level and question,
+    // the question most got wrong.
     void theClassTableOfAFolder()
     {
         QTemporaryDir folder;
@@ -243,8 +416,14 @@ private slots:
             writeFile(folder.filePath(QLatin1String(file)), resultToJson(result));
         };
         // The medium key is A B D C A B D C A B.
-        add("1.json", sampleResult(Level::Medium, "ABDCABDCAB", moscow(2, 10, 40), {"1.0", "pc-02", "petrov"}));
-        add("2.json", sampleResult(Level::Medium, "ABDC-BDCBA", moscow(2, 10, 15), {"1.0", "pc-01", "ivanova"}));
+        const auto taken = [](TestResult result, const char *schoolClass, const char *pupil) {
+            result.schoolClass = QString::fromUtf8(schoolClass);
+            result.pupil = QString::fromUtf8(pupil);
+            return result;
+        };
+        add("1.json", taken(sampleResult(Level::Medium, "ABDCABDCAB", moscow(2, 10, 40), {"1.0", "pc-02", "petrov"}), "8Б", "Петров Пётр"));
+        add("2.json", taken(sampleResult(Level::Medium, "ABDC-BDCBA", moscow(2, 10, 15), {"1.0", "pc-01", "ivanova"}), "8А", "Иванова Мария"));
+        // Written before results named their pupil: in no class, under its login.
         add("3.json", sampleResult(Level::Hard, "AAAAAAAAAA", moscow(3, 9, 5), {"1.0", "pc-03", "sidorov"}));
         writeFile(folder.filePath(QStringLiteral("4.json")), goodBytes().left(100));
         writeFile(folder.filePath(QStringLiteral("desktop.ini")), "[.ShellClassInfo]\n");
@@ -252,10 +431,10 @@ private slots:
         const JournalReading reading = readJournal(folder.path(), std::nullopt);
         QCOMPARE(reading.skipped.size(), std::size_t(3));
         const QString expected = QStringLiteral(
-            "машина  ученик   начало            уровень  баллы  оценка  1  2  3  4  5  6  7  8  9  10\n"
-            "pc-01   ivanova  2026-03-02 10:15  средний  7      3       +  +  +  +  −  +  +  +  −  −\n"
-            "pc-02   petrov   2026-03-02 10:40  средний  10     4       +  +  +  +  +  +  +  +  +  +\n"
-            "pc-03   sidorov  2026-03-03 09:05  сложный  %1      %2       %3\n"
+            "класс  ученик         логин    машина  начало            уровень  баллы  оценка  1  2  3  4  5  6  7  8  9  10\n"
+            "8А     Иванова Мария  ivanova  pc-01   2026-03-02 10:15  средний  7      3       +  +  +  +  −  +  +  +  −  −\n"
+            "8Б     Петров Пётр    petrov   pc-02   2026-03-02 10:40  средний  10     4       +  +  +  +  +  +  +  +  +  +\n"
+            "       sidorov        sidorov  pc-03   2026-03-03 09:05  сложный  %1      %2       %3\n"
             "\n"
             "Доля верных ответов по вопросам, %\n"
             "уровень  тестов  1    2    3    4    5    6    7    8    9    10\n"
@@ -281,14 +460,51 @@ private slots:
                  expected.arg(score).arg(markFor(Level::Hard, score)).arg(signs).arg(shares.trimmed()).arg(hardest));
     }
 
-    // What a spreadsheet needs to show the Cyrillic letters and split the fields right.
+    // What a spreadsheet needs to show the Cyrillic letters and split the fields right: class and
+    // pupil first, the login and machine after them, the verdicts as the program's own signs.
     void theCsvOpensInASpreadsheet()
     {
-        const TestResult result = sampleResult(Level::Medium, "ABDCABDCAB", moscow(2, 10, 40), {"1.0", "pc;02", "Пётр \"Петров\""});
-        const QByteArray csv = classCsv({result});
+        TestResult result = sampleResult(Level::Medium, "ABDC-BDCBA", moscow(2, 10, 40), {"1.0", "pc;02", "Пётр \"Петров\""});
+        result.schoolClass = QStringLiteral("8А");
+        result.pupil = QStringLiteral("Петров-Водкин К.");
+        TestResult lastTerm = sampleResult(Level::Simple, "----------", moscow(3, 9, 0), origin);
+        const QByteArray csv = classCsv({result, lastTerm});
         QCOMPARE(csv, QByteArray("\xEF\xBB\xBF"
-                                 "машина;ученик;начало;уровень;баллы;оценка;1;2;3;4;5;6;7;8;9;10\r\n"
-                                 "\"pc;02\";\"Пётр \"\"Петров\"\"\";2026-03-02 10:40;средний;10;4;+;+;+;+;+;+;+;+;+;+\r\n"));
+                                 "класс;ученик;логин;машина;начало;уровень;баллы;оценка;1;2;3;4;5;6;7;8;9;10\r\n"
+                                 "8А;Петров-Водкин К.;\"Пётр \"\"Петров\"\"\";\"pc;02\";2026-03-02 10:40;средний;7;3;+;+;+;+;−;+;+;+;−;−\r\n"
+                                 ";ivanova;ivanova;pc-07;2026-03-03 09:00;простой;0;2;−;−;−;−;−;−;−;−;−;−\r\n"));
+    }
+
+    // Text from outside that a spreadsheet would run as a formula is kept text by an apostrophe,
+    // in each of the four columns it can come in by; the rest of the row is left as it is.
+    void outsideTextThatLooksLikeAFormulaStaysText_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("= in the pupil") << 1 << R"x(=HYPERLINK("http://x";"5"))x" << QByteArray(R"x("'=HYPERLINK(""http://x"";""5"")")x");
+        QTest::newRow("- in the pupil, a name the dialog lets in") << 1 << "-Иванова" << QByteArray("'-Иванова");
+        QTest::newRow("- in the class") << 0 << "-8А" << QByteArray("'-8А");
+        QTest::newRow("+ in the login") << 2 << "+79991234567" << QByteArray("'+79991234567");
+        QTest::newRow("@ in the machine") << 3 << "@SUM(1+1)*cmd|' /C calc'!A0" << QByteArray("'@SUM(1+1)*cmd|' /C calc'!A0");
+        QTest::newRow("tab in the login") << 2 << "\t=1+1" << QByteArray("'\t=1+1");
+        QTest::newRow("carriage return in the machine") << 3 << "\r=1+1" << QByteArray("\"'\r=1+1\"");
+        QTest::newRow("= further in is no formula") << 1 << "Иванова=5" << QByteArray("Иванова=5");
+    }
+    void outsideTextThatLooksLikeAFormulaStaysText()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, given);
+        QFETCH(QByteArray, written);
+        TestResult result = sampleResult(Level::Medium, "ABDC-BDCBA", moscow(2, 10, 40), {"1.0", "pc-02", "petrov"});
+        result.schoolClass = QStringLiteral("8А");
+        result.pupil = QStringLiteral("Петров Пётр");
+        QString *const fields[] = {&result.schoolClass, &result.pupil, &result.origin.login, &result.origin.machine};
+        *fields[column] = given;
+        QList<QByteArray> cells{"8А", "Петров Пётр", "petrov", "pc-02"};
+        cells[column] = written;
+        const QByteArray line = classCsv({result}).split('\n').at(1);
+        QCOMPARE(line, cells.join(';') + ";2026-03-02 10:40;средний;7;3;+;+;+;+;−;+;+;+;−;−\r");
     }
 
     // The teacher's command, answered before any window: table, CSV, dates, and mistakes.
@@ -302,7 +518,7 @@ private slots:
                                     << QStringList{};
         QTest::newRow("since a date") << QStringList{"--since", "2026-03-03"} << 0 << QStringList{"petrov"} << QStringList{"ivanova"};
         QTest::newRow("today") << QStringList{"--today"} << 0 << QStringList{"Результатов нет."} << QStringList{"ivanova", "petrov"};
-        QTest::newRow("csv") << QStringList{"--csv"} << 0 << QStringList{"машина;ученик", "pc-07;ivanova;2026-03-02 10:15;средний"}
+        QTest::newRow("csv") << QStringList{"--csv"} << 0 << QStringList{"класс;ученик;логин;машина", ";ivanova;ivanova;pc-07;2026-03-02 10:15;средний"}
                              << QStringList{};
         QTest::newRow("a date not read") << QStringList{"--since", "03.03.2026"} << 2 << QStringList{"03.03.2026"} << QStringList{"ivanova"};
         QTest::newRow("an unknown option") << QStringList{"--all"} << 2 << QStringList{"неизвестный ключ --all"} << QStringList{"ivanova"};
@@ -410,6 +626,126 @@ private slots:
         QCOMPARE(reading.results.size(), std::size_t(2));
         QCOMPARE(reading.results.back(), second);
         QCOMPARE(reading.skipped.size(), std::size_t(resultFiles(places.folder).contains("filler") ? 1 : 0));
+    }
+
+    // A class folder whose write never returns (a share whose server went away mid-write) keeps
+    // the program from closing no longer than the journal waits: the results it could not hand
+    // over stay in the queue, and the next start, the folder back, delivers every one.
+    void aHangingFolderLetsTheProgramClose()
+    {
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("класс"));
+        const QString queue = root.filePath(QStringLiteral("queue"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(queue));
+        // The trap: a result from an earlier run waits in the queue, and where it is to be written
+        // in the folder a FIFO with no reader makes the write's open wait for ever.
+        const TestResult earlier = sampleResult(Level::Simple, "AAAAAAAAAA", moscow(2, 9, 0), origin);
+        const QString name = resultFileName(earlier);
+        writeFile(QDir(queue).filePath(name), resultToJson(earlier));
+        const QString trap = QDir(folder).filePath(name + QLatin1String(unfinishedSuffix));
+        QCOMPARE(::mkfifo(QFile::encodeName(trap).constData(), 0600), 0);
+
+        QProcess pupil;
+        QElapsedTimer clock;
+        clock.start();
+        pupil.start(QStringLiteral(JOURNAL_PUPIL), {folder, queue, "pupil", "2"});
+        QVERIFY2(pupil.waitForFinished(5000), "still running after 5 s");
+        QVERIFY2(clock.elapsed() >= std::chrono::milliseconds(Journal::longestWaitAtClose).count(), "did not wait for the write");
+        QCOMPARE(pupil.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(pupil.exitCode(), 0);
+        QVERIFY(pupil.readAllStandardError().contains("не отвечает"));
+        QCOMPARE(resultFiles(queue).size(), 3);
+
+        QVERIFY(QFile::remove(trap));
+        QCOMPARE(run(QStringLiteral(JOURNAL_PUPIL), {folder, queue, "pupil", "0"}), 0);
+        QCOMPARE(resultFiles(queue), QStringList());
+        const JournalReading reading = readJournal(folder, std::nullopt);
+        QCOMPARE(reading.skipped.size(), std::size_t(0));
+        QCOMPARE(reading.results.size(), std::size_t(3));
+        QCOMPARE(reading.results.front(), earlier);
+    }
+
+    // The write left behind at close goes on once the folder answers, after the journal is gone,
+    // and finds what it uses still there (AddressSanitizer would see it if not).
+    void aWriteLeftBehindFinishesAfterTheJournal()
+    {
+        QTemporaryDir root;
+        const JournalPlaces places{root.filePath(QStringLiteral("класс")), root.filePath(QStringLiteral("queue"))};
+        QVERIFY(QDir().mkpath(places.folder) && QDir().mkpath(places.queue));
+        const TestResult earlier = sampleResult(Level::Simple, "AAAAAAAAAA", moscow(2, 9, 0), origin);
+        const QString name = resultFileName(earlier);
+        writeFile(QDir(places.queue).filePath(name), resultToJson(earlier));
+        const QString trap = QDir(places.folder).filePath(name + QLatin1String(unfinishedSuffix));
+        QCOMPARE(::mkfifo(QFile::encodeName(trap).constData(), 0600), 0);
+        {
+            Journal journal(places, origin);
+            journal.keep(sampleResult(Level::Hard, "ABCDABCDAB", moscow(2, 10, 0), origin));
+        }
+        QCOMPARE(resultFiles(places.queue).size(), 2);
+        // A reader lets the write through; a FIFO cannot be flushed to a disk, so the write fails
+        // and takes its temporary name away, and the thread goes on to its end.
+        const int reader = ::open(QFile::encodeName(trap).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(trap), 5000);
+        ::close(reader);
+        QCOMPARE(resultFiles(places.queue).size(), 2);
+    }
+
+    // After each rename the folder is synced, so that a machine switched off at the mark keeps
+    // the file's name: the pupil's own queue is, while the teacher's drop box, which the pupil
+    // may not open for reading, is tried, refused, and that is no failure. Seen in the program's
+    // calls to the system.
+    void theFolderIsSyncedWhereThePupilMayOpenIt()
+    {
+        if (!runAsRoot())
+            QSKIP("acting as a pupil in the teacher's folder needs root");
+        if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+            QSKIP("seeing the calls needs strace (Debian package strace)");
+        enum { teacher = 4241, pupil = 4242 };
+        QTemporaryDir root;
+        QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        // ASCII names, which strace prints as they are.
+        const QString folder = root.filePath(QStringLiteral("klass"));
+        const QString queue = root.filePath(QStringLiteral("queue"));
+        const QString traces = root.filePath(QStringLiteral("traces"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(queue) && QDir().mkpath(traces));
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), teacher, teacher), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01733), 0);
+        QCOMPARE(::chown(QFile::encodeName(queue).constData(), pupil, pupil), 0);
+        QCOMPARE(::chown(QFile::encodeName(traces).constData(), pupil, pupil), 0);
+        const QString trace = QDir(traces).filePath(QStringLiteral("calls"));
+
+        QByteArray said;
+        QCOMPARE(runAs(pupil, {"strace", "-f", "-qq", "-s", "4096", "-e", "trace=openat,fsync,close", "-o", trace, QStringLiteral(JOURNAL_PUPIL), folder,
+                               queue, "pupil", "1"},
+                       &said),
+                 0);
+        QCOMPARE(said, QByteArray());  // no failure reported
+        QCOMPARE(resultFiles(folder).size(), 1);
+        QFile file(trace);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList calls = QString::fromUtf8(file.readAll()).split(u'\n');
+        // Each open of a folder with its answer, a descriptor or the refusal, and the call after it.
+        // A folder opened to be listed (the queue, to deliver it) is opened not to block, and is
+        // no sync.
+        const QRegularExpression folderOpen(QStringLiteral("openat\\(AT_FDCWD, \"([^\"]*)\", (O_RDONLY[^)]*O_DIRECTORY[^)]*)\\) = (\\d+|-1 EACCES)"));
+        QStringList opened;
+        for (qsizetype n = 0; n + 1 < calls.size(); ++n) {
+            const QRegularExpressionMatch match = folderOpen.match(calls[n]);
+            if (!match.hasMatch() || match.captured(2).contains(QStringLiteral("O_NONBLOCK")))
+                continue;
+            const QString descriptor = match.captured(3);
+            if (match.captured(1) == folder) {
+                QCOMPARE(descriptor, QStringLiteral("-1 EACCES"));
+                opened << QStringLiteral("folder");
+            } else if (match.captured(1) == queue) {
+                QVERIFY2(calls[n + 1].contains(QRegularExpression(QStringLiteral("fsync\\(%1\\) += 0$").arg(descriptor))),
+                         qPrintable(calls[n + 1]));
+                opened << QStringLiteral("queue");
+            }
+        }
+        // The result went to the queue first, then to the folder.
+        QCOMPARE(opened, (QStringList{"queue", "folder"}));
     }
 
     // Two programs finishing tests into one folder at the same moment: every result lands.

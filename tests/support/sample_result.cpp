@@ -12,6 +12,8 @@ TestResult sampleResult(Level level, std::string_view letters, const QDateTime &
 {
     TestResult result;
     result.origin = origin;
+    const std::string_view bank = questionBankVersion();
+    result.bankVersion = QString::fromLatin1(bank.data(), qsizetype(bank.size()));
     result.started = started;
     result.finished = started.addSecs(7 * 60);
     result.level = level;

@@ -13,7 +13,9 @@
 namespace physics {
 
 // The result of a pupil who answered with `letters`, one per question, 'A' to 'D' or '-' for
-// none; verdicts against the key, score and mark by the bands written out for the tests.
+// none; verdicts against the key of this program's question bank, score and mark by the bands
+// written out for the tests. It names no pupil or class, as the files written before the
+// program asked.
 TestResult sampleResult(Level level, std::string_view letters, const QDateTime &started, const ResultOrigin &origin);
 
 } // namespace physics
