@@ -7,10 +7,12 @@
 """What a screen reader receives, read the way Orca reads it: over the real AT-SPI bus.
 
 Starts its own bare X server and a private D-Bus session, runs the program there with the
-toolkit's accessibility bridge switched on, and reads the accessibility tree with pyatspi. It
-takes the program to question 1 of the simple level by the buttons' own actions, then checks that
-the only picture showing is that question's, as an image with its name and description, and that
-the covered pictures are not showing.
+toolkit's accessibility bridge switched on and a class journal set, and reads the accessibility
+tree with pyatspi. It takes the program to question 1 of the simple level by the buttons' own
+actions, through the dialog that asks who takes the test (its fields named by their labels, what
+is typed in them read back, its buttons named), then checks that the only picture showing is that
+question's, as an image with its name and description, and that the covered pictures are not
+showing.
 
     atspi_test.py PROGRAM
 
@@ -21,6 +23,7 @@ a bus or server that does not start, and a program that never reaches the bus.
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 SKIP = 77
@@ -99,8 +102,15 @@ def inside_the_session(program):
 
     start_accessibility_bus()
     server, display = start_x_server()
+    # The journal switched on as a school does, in the system's settings, which Qt looks for in
+    # the first folder of XDG_CONFIG_DIRS; the pupil's queue kept out of the home folder.
+    school = tempfile.TemporaryDirectory()
+    with open(os.path.join(school.name, "electrical-phenomena.conf"), "w", encoding="utf-8") as setting:
+        setting.write(f"[journal]\nfolder={os.path.join(school.name, 'class')}\n")
+    os.mkdir(os.path.join(school.name, "class"))
     environment = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
+                       QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0", XDG_CONFIG_DIRS=school.name,
+                       XDG_DATA_HOME=os.path.join(school.name, "pupil"))
     environment.pop("QT_QPA_PLATFORM", None)
     app = subprocess.Popen([program], env=environment)
     try:
@@ -110,6 +120,7 @@ def inside_the_session(program):
         app.wait(10)
         server.terminate()
         server.wait(10)
+        school.cleanup()
 
 
 def find_application(pyatspi, app):
@@ -170,11 +181,35 @@ def press(pyatspi, application, role, name):
          ", ".join(action.getName(index) for index in range(action.nActions)))
 
 
+def answer_who_takes_the_test(pyatspi, application):
+    """Fills the dialog's fields, found by the names a screen reader gives them, and starts."""
+    entry_roles = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+
+    def field(name):
+        return next((node for node in walk(application)
+                     if node.getRole() in entry_roles and node.name == name
+                     and node.getState().contains(pyatspi.STATE_SHOWING)), None)
+    if not wait_until(lambda: field("Класс") is not None, ANSWERS_WITHIN):
+        by_name(list(walk(application)), pyatspi.ROLE_TEXT, "Класс")
+    for name, typed in (("Класс", "8 А"), ("Фамилия и имя", "Иванова Мария")):
+        node = field(name)
+        if node is None:
+            by_name(list(walk(application)), pyatspi.ROLE_TEXT, name)
+        node.queryEditableText().setTextContents(typed)
+        heard = node.queryText().getText(0, -1)
+        if heard != typed:
+            fail(f"the field {name!r} reads {heard!r} after {typed!r} was typed")
+    by_name(list(walk(application)), pyatspi.ROLE_PUSH_BUTTON, "Отмена")
+    press(pyatspi, application, pyatspi.ROLE_PUSH_BUTTON, "Начать")
+    print("PASSED: the dialog's fields are named by their labels and read back what is typed")
+
+
 def check(pyatspi, app):
     application = find_application(pyatspi, app)
     press(pyatspi, application, pyatspi.ROLE_PUSH_BUTTON, "Ok")
     press(pyatspi, application, pyatspi.ROLE_RADIO_BUTTON, "простой")
     press(pyatspi, application, pyatspi.ROLE_PUSH_BUTTON, "начать")
+    answer_who_takes_the_test(pyatspi, application)
 
     def question_1_on_top():
         return [node.name for node in walk(application)
