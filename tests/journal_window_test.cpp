@@ -325,22 +325,37 @@ private slots:
     }
 
     // Where every pupil has a login of their own, only the class is asked, and the account's name
-    // stands for the pupil.
+    // stands for the pupil; an account whose name is a login no pupil could type as a name is
+    // asked the name after all, so that its results are not refused as no result.
+    void anAccountNameAsksOnlyTheClass_data()
+    {
+        QTest::addColumn<QString>("accountName");
+        QTest::addColumn<QString>("typedName");  // empty: the name is not asked
+        QTest::addColumn<QString>("pupil");
+        QTest::newRow("a full name") << " Сидорова  Анна " << "" << "Сидорова Анна";
+        QTest::newRow("a login with digits") << "pupil07" << "Сидорова Анна" << "Сидорова Анна";
+    }
     void anAccountNameAsksOnlyTheClass()
     {
-        JournalOn on({}, QStringLiteral(" Сидорова  Анна "));
+        QFETCH(QString, accountName);
+        QFETCH(QString, typedName);
+        QFETCH(QString, pupil);
+        JournalOn on({}, accountName);
         on.toLevelChoice(Level::Medium);
-        bool nameAsked = true;
+        bool nameAsked = false;
+        QWidget *focused = nullptr, *classField = nullptr;
         QVERIFY(pressAnswering(on.window->form(), stepButton, [&](PupilDialog &dialog) {
             nameAsked = field(dialog, "pupil") != nullptr;
-            QCOMPARE(dialog.focusWidget(), field(dialog, "schoolClass"));
-            answerAsPupil(dialog, QStringLiteral("9Б"), QString());
+            focused = dialog.focusWidget();
+            classField = field(dialog, "schoolClass");
+            answerAsPupil(dialog, QStringLiteral("9Б"), typedName);
         }));
-        QVERIFY(!nameAsked);
+        QCOMPARE(nameAsked, !typedName.isEmpty());
+        QCOMPARE(focused, classField);
         on.answer(QStringLiteral(".........."));
         on.window->click(gradeButton);
         QCOMPARE(on.handed.size(), std::size_t(1));
-        QCOMPARE(on.handed[0].pupil, QStringLiteral("Сидорова Анна"));
+        QCOMPARE(on.handed[0].pupil, pupil);
         QCOMPARE(on.handed[0].schoolClass, QStringLiteral("9Б"));
     }
 

@@ -127,7 +127,10 @@ bool Form1::focusNextPrevChild(bool next)
 void Form1::handResultsTo(std::function<void(TestResult)> keep, std::optional<QString> accountName)
 {
     recorder_ = std::make_unique<ResultRecorder>(std::move(keep));
-    accountName_ = std::move(accountName);
+    // A login standing for a name ("pupil07") breaks a name's rules, and a result under it would
+    // be no result to the teacher: then the pupil is asked after all.
+    if (accountName && !nameRefusal(*accountName))
+        accountName_ = tidyEntry(*accountName);
     engine_.reportTo(recorder_.get());
 }
 
@@ -139,7 +142,7 @@ bool Form1::askWhoTakesTheTest()
     if (dialog.exec() != QDialog::Accepted)
         return false;
     lastClass_ = dialog.schoolClass();
-    recorder_->takenBy(accountName_ ? tidyEntry(*accountName_) : dialog.pupil(), lastClass_);
+    recorder_->takenBy(accountName_.value_or(dialog.pupil()), lastClass_);
     return true;
 }
 

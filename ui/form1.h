@@ -31,7 +31,8 @@ public:
     bool picturesSettled() const { return pictures_.settled(); }
     // From the next test on, each test starts by asking who takes it, and each test whose grade is
     // shown is handed to KEEP (the journal's), which must return at once. The dialog asks the
-    // class, and the name unless ACCOUNTNAME gives it (where every pupil has a login of their own).
+    // class, and the name unless ACCOUNTNAME gives one (where every pupil has a login of their
+    // own) that a pupil could have typed.
     void handResultsTo(std::function<void(TestResult)> keep, std::optional<QString> accountName = std::nullopt);
 
 protected:
