@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/journal_start.h"
 #include "app/layout_print.h"
+#include "app/system_account.h"
 #include "ui/form1.h"
 
 #include <QApplication>
@@ -22,10 +23,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     physics::startupDone();
     QApplication::setStyle(QStringLiteral("Fusion"));
-    const auto journal = physics::startJournal(physics::journalSettings());
+    const physics::JournalSettings settings = physics::journalSettings();
+    const auto journal = physics::startJournal(settings);
     physics::Form1 window;
     if (journal)
-        window.handResultsTo(*journal);
+        window.handResultsTo([&journal](physics::TestResult result) { journal->keep(std::move(result)); },
+                             settings.askName ? std::nullopt : std::optional(physics::accountName()));
     window.show();
     if (start.printLayout) {
         QTimer::singleShot(0, &window, [&window] {

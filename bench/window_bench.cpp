@@ -13,6 +13,7 @@
 
 #include "engine/controls.h"
 #include "journal/journal.h"
+#include "pupil/pupil_answer.h"
 #include "ui/form1.h"
 #include "ui/window/control_table.h"
 
@@ -181,12 +182,14 @@ std::unique_ptr<Form1> freshWindow()
 }
 
 // Takes the window through the first COUNT of PRESSES, each followed by the idle time a pupil
-// leaves it, then times one click on PRESSED and records it under NAME and the level.
+// leaves it, then times one click on PRESSED and records it under NAME and the level. With the
+// journal on, the press that starts the test asks who takes it, and a pupil answers it.
 void timeClickAfter(benchmark::State &state, const std::string &name, Level level, Form1 &window,
                     const std::vector<bench::Press> &presses, std::size_t count, Control pressed)
 {
     for (std::size_t i = 0; i < count; ++i) {
-        bench::click(window, presses[i].control);
+        pressAsPupil(window, presses[i].control, QStringLiteral("8 А"), QStringLiteral("Иванова Мария"));
+        bench::settle();
         bench::idle(window);
     }
     Timed timed;
@@ -245,7 +248,7 @@ void gradeWithJournal(benchmark::State &state)
         const Level level = allLevels[static_cast<std::size_t>(round++ % 3)];
         const std::vector<bench::Press> presses = bench::wholeTest(level);
         auto window = freshWindow();
-        window->handResultsTo(journal);
+        window->handResultsTo([&journal](TestResult result) { journal.keep(std::move(result)); });
         std::size_t grade = 0;
         while (presses[grade].kind != bench::PressKind::Grade)
             ++grade;

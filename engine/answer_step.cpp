@@ -8,11 +8,15 @@
 #include "content/question_bank.h"
 
 namespace physics {
-namespace {
 
-constexpr int finishedCounter = questionsPerLevel + 1;
-
-} // namespace
+// A level not begun since it was chosen: the next press of the step button shows its question 1.
+bool TestEngine::stepStartsTest() const
+{
+    for (Level level : allLevels)
+        if (window_.isSelected(levelButton(level)) && counterOf(session_, level) == 0)
+            return true;
+    return false;
+}
 
 // The order of the stages matters: the next question is shown before the previous one is
 // checked, and the check reads the answer buttons only after everything else, so it sees
@@ -35,6 +39,8 @@ void TestEngine::answerStep()
 
     for (Level level : allLevels) {
         const int pressed = counterOf(session_, level);
+        if (pressed == 1 && observer_)
+            observer_->testStarted(level);
         if (pressed >= 1 && pressed <= questionsPerLevel)
             showQuestion(level, pressed);
     }
@@ -78,6 +84,13 @@ void TestEngine::checkAnswer(Level level, int number)
     const Question &checked = *question(level, number);
     const bool right = window_.isSelected(answerButton(checked.correct));
     window_.markAnswer(number, right);
+    if (observer_) {
+        std::optional<char> standing;
+        for (char letter : answerLetters)
+            if (window_.isSelected(answerButton(letter)))
+                standing = letter;
+        observer_->answerJudged(number, standing, right);
+    }
     if (right)
         addPoint(session_, level);
 }

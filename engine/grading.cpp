@@ -26,6 +26,10 @@ void TestEngine::gradeClicked()
     for (int n = titlePicture.number + 1; n <= pictureCount; ++n)
         window_.hide(image(n));
     window_.clearMarks();
+    if (observer_)
+        for (Level level : allLevels)
+            if (counterOf(session_, level) == finishedCounter)
+                observer_->testGraded(level, scoreOf(session_, level), markFor(level, scoreOf(session_, level)));
     for (Level level : allLevels)
         counterOf(session_, level) = 0;
     for (const GradeBand &rule : gradeBands)

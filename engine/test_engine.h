@@ -5,6 +5,7 @@
 #pragma once
 
 #include "content/level.h"
+#include "engine/test_observer.h"
 #include "engine/test_session.h"
 #include "engine/window.h"
 
@@ -22,6 +23,11 @@ public:
     void answerStep();                // stepButton: the next question, or the end of the test
     void gradeClicked();              // gradeButton
 
+    // Whether the step button, pressed now, would start a test: the level chosen has not begun.
+    bool stepStartsTest() const;
+    // From now on OBSERVER is told of each test as it is taken; none: no one is.
+    void reportTo(TestObserver *observer) { observer_ = observer; }
+
     TestSession &session() { return session_; }
     const TestSession &session() const { return session_; }
 
@@ -32,6 +38,7 @@ private:
 
     Window &window_;
     TestSession session_;
+    TestObserver *observer_ = nullptr;
 };
 
 } // namespace physics

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "content/level.h"
+#include "content/question_bank.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -19,7 +20,13 @@ struct TestSession {
     int simpleScore = 0;
     int mediumScore = 0;
     std::int16_t hardScore = 0;
+
+    bool operator==(const TestSession &) const = default;
 };
+
+// A level's counter counts the presses of the step button since the level was chosen: question N
+// is shown at press N, and at this press, one after the last question, the test ends.
+inline constexpr int finishedCounter = questionsPerLevel + 1;
 
 // Raised when a point cannot be added to hardScore without wrapping.
 class ScoreOverflow : public std::overflow_error {

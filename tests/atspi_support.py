@@ -169,3 +169,20 @@ def in_own_session(script, arguments, seconds):
     except subprocess.TimeoutExpired:
         fail(f"the test did not end within {seconds} s")
     sys.exit(result.returncode)
+
+
+def fill_in(pyatspi, root, name, typed):
+    """Types into the text field a screen reader names `name`, through its editable text, and
+    checks that it reads back what was typed."""
+    entry_roles = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+
+    def field():
+        return next((node for node in walk(root) if node.getRole() in entry_roles and node.name == name
+                     and node.getState().contains(pyatspi.STATE_SHOWING)), None)
+    if not wait_until(lambda: field() is not None, ANSWERS_WITHIN):
+        by_name(list(walk(root)), pyatspi.ROLE_TEXT, name)
+    node = field()
+    node.queryEditableText().setTextContents(typed)
+    heard = node.queryText().getText(0, -1)
+    if heard != typed:
+        fail(f"the field {name!r} reads {heard!r} after {typed!r} was typed")

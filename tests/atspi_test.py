@@ -7,10 +7,12 @@
 """What a screen reader receives, read the way Orca reads it: over the real AT-SPI bus.
 
 Starts its own bare X server and a private D-Bus session, runs the program there with the
-toolkit's accessibility bridge switched on, and reads the accessibility tree with pyatspi. It
-takes the program to question 1 of the simple level by the buttons' own actions, then checks that
-the only picture showing is that question's, as an image with its name and description, and that
-the covered pictures are not showing.
+toolkit's accessibility bridge switched on and a class journal set, and reads the accessibility
+tree with pyatspi. It takes the program to question 1 of the simple level by the buttons' own
+actions, through the dialog that asks who takes the test (its fields named by their labels, what
+is typed in them read back, its buttons named), then checks that the only picture showing is that
+question's, as an image with its name and description, and that the covered pictures are not
+showing.
 
     atspi_test.py PROGRAM
 
@@ -18,18 +20,28 @@ Where a tool it needs is missing, so that no bus can exist here, it names the De
 exits 77 (skipped), or fails in CI, which installs them all. Anything else that goes wrong fails:
 a bus or server that does not start, and a program that never reaches the bus.
 """
+import os
 import subprocess
 import sys
+import tempfile
 
-from atspi_support import (ANSWERS_WITHIN, accessible_environment, by_name, fail, find_application, import_pyatspi,
-                           in_own_session, press, start_accessibility_bus, start_x_server, wait_until, walk)
+from atspi_support import (ANSWERS_WITHIN, accessible_environment, by_name, fail, fill_in, find_application,
+                           import_pyatspi, in_own_session, press, start_accessibility_bus, start_x_server, wait_until,
+                           walk)
 
 
 def inside_the_session(program):
     pyatspi = import_pyatspi()
     start_accessibility_bus()
     server, display = start_x_server()
-    app = subprocess.Popen([program], env=accessible_environment(display))
+    # The journal switched on as a school does, in the system's settings, which Qt looks for in
+    # the first folder of XDG_CONFIG_DIRS; the pupil's queue kept out of the home folder.
+    school = tempfile.TemporaryDirectory()
+    with open(os.path.join(school.name, "electrical-phenomena.conf"), "w", encoding="utf-8") as setting:
+        setting.write(f"[journal]\nfolder={os.path.join(school.name, 'class')}\n")
+    os.mkdir(os.path.join(school.name, "class"))
+    app = subprocess.Popen([program], env=accessible_environment(display, XDG_CONFIG_DIRS=school.name,
+                                                                  XDG_DATA_HOME=os.path.join(school.name, "pupil")))
     try:
         check(pyatspi, app)
     finally:
@@ -37,6 +49,16 @@ def inside_the_session(program):
         app.wait(10)
         server.terminate()
         server.wait(10)
+        school.cleanup()
+
+
+def answer_who_takes_the_test(pyatspi, application):
+    """Fills the dialog's fields, found by the names a screen reader gives them, and starts."""
+    for name, typed in (("Класс", "8 А"), ("Фамилия и имя", "Иванова Мария")):
+        fill_in(pyatspi, application, name, typed)
+    by_name(list(walk(application)), pyatspi.ROLE_PUSH_BUTTON, "Отмена")
+    press(pyatspi, application, pyatspi.ROLE_PUSH_BUTTON, "Начать")
+    print("PASSED: the dialog's fields are named by their labels and read back what is typed")
 
 
 def check(pyatspi, app):
@@ -44,6 +66,7 @@ def check(pyatspi, app):
     press(pyatspi, application, pyatspi.ROLE_PUSH_BUTTON, "Ok")
     press(pyatspi, application, pyatspi.ROLE_RADIO_BUTTON, "простой")
     press(pyatspi, application, pyatspi.ROLE_PUSH_BUTTON, "начать")
+    answer_who_takes_the_test(pyatspi, application)
 
     def question_1_on_top():
         return [node.name for node in walk(application)

@@ -12,6 +12,7 @@
 #include "engine/grading.h"
 #include "engine/next_pictures.h"
 #include "engine/test_engine.h"
+#include "engine/test_observer.h"
 
 #include <QTest>
 
@@ -93,6 +94,30 @@ Control topGradeOf(Level level)
             best = edge.mark;
     return gradePicture(best);
 }
+
+// What the engine reports of a test, one line a report: "start medium", "3 B +" (question 3,
+// the letter standing, right), "4 - -" (no letter, wrong), "graded medium 10 4".
+class ReportLog : public TestObserver {
+public:
+    QStringList lines;
+
+    void testStarted(Level level) override { lines << QStringLiteral("start ") + levelWord(level); }
+    void answerJudged(int number, std::optional<char> answer, bool right) override
+    {
+        lines << QStringLiteral("%1 %2 %3").arg(number).arg(answer ? QChar::fromLatin1(*answer) : QChar(u'-')).arg(QChar(right ? u'+' : u'-'));
+    }
+    void testGraded(Level level, int score, int mark) override
+    {
+        lines << QStringLiteral("graded %1 %2 %3").arg(levelWord(level)).arg(score).arg(mark);
+    }
+
+private:
+    static QString levelWord(Level level)
+    {
+        static const char *const words[] = {"simple", "medium", "hard"};
+        return QString::fromLatin1(words[static_cast<int>(level)]);
+    }
+};
 
 void addLevelColumn()
 {
@@ -224,6 +249,57 @@ private slots:
         QCOMPARE(pupil.window.pictureSeen(), seenBefore);
         const TestSession &after = pupil.engine.session();
         QVERIFY(after.mediumCounter == before.mediumCounter && after.mediumScore == before.mediumScore);
+    }
+
+    // The record of a test comes from the engine as it judges, with the letter that stood at each
+    // press, a choice left standing included; foreseeing the next press reports nothing.
+    void theEngineReportsEachTestAsItIsTaken_data()
+    {
+        addLevelColumn();
+        QTest::addColumn<QString>("letters");  // one per question, ' ' for no change
+        QTest::addColumn<QStringList>("reports");
+        QTest::newRow("medium, the key")
+            << Level::Medium << "ABDCABDCAB"
+            << QStringList{"start medium", "1 A +", "2 B +", "3 D +", "4 C +", "5 A +", "6 B +", "7 D +",
+                           "8 C +", "9 A +", "10 B +", "graded medium 10 4"};
+        QTest::newRow("simple, three blank, then A left standing")
+            << Level::Simple << "   A      "
+            << QStringList{"start simple", "1 - -", "2 - -", "3 - -", "4 A -", "5 A +", "6 A -", "7 A +",
+                           "8 A -", "9 A -", "10 A -", "graded simple 2 2"};
+        QTest::newRow("hard, D once")
+            << Level::Hard << "D         "
+            << QStringList{"start hard", "1 D +", "2 D -", "3 D -", "4 D -", "5 D -", "6 D +", "7 D -",
+                           "8 D -", "9 D -", "10 D +", "graded hard 3 2"};
+    }
+    void theEngineReportsEachTestAsItIsTaken()
+    {
+        QFETCH(Level, level);
+        QFETCH(QString, letters);
+        QFETCH(QStringList, reports);
+        Pupil pupil;
+        ReportLog log;
+        pupil.engine.reportTo(&log);
+        const auto foresee = [&] {
+            const QStringList before = log.lines;
+            picturesTheNextPressCanShow(pupil.engine.session(), pupil.window);
+            QCOMPARE(log.lines, before);
+        };
+        pupil.startTest(level);
+        QVERIFY(pupil.engine.stepStartsTest());
+        foresee();
+        pupil.press();
+        QVERIFY(!pupil.engine.stepStartsTest());
+        for (QChar letter : letters) {
+            foresee();
+            pupil.press(letter == u' ' ? 0 : char(letter.unicode()));
+        }
+        foresee();
+        pupil.engine.gradeClicked();
+        QCOMPARE(log.lines, reports);
+        // The next test starts afresh, and the one taken was reported once.
+        pupil.startTest(level);
+        QVERIFY(pupil.engine.stepStartsTest());
+        QCOMPARE(log.lines, reports);
     }
 
     void loadGivesTheTitleScreen()

@@ -14,10 +14,11 @@
 #include "ui/pictures/picture_view.h"
 #include "ui/window/control_table.h"
 #include "ui/window/embedded_fonts.h"
+#include "ui/window/pupil_dialog.h"
 
 #include "assets/picture_resources.h"
 #include "engine/controls.h"
-#include "journal/journal.h"
+#include "journal/pupil_names.h"
 
 #include <QMessageBox>
 #include <QScreen>
@@ -109,7 +110,7 @@ void Form1::connectHandlers()
 {
     access_->onPress(okButton, [this] { engine_.okClicked(); });
     access_->onPress(stepButton, [this] { runAnswerStep(); });
-    access_->onPress(gradeButton, [this] { grade(); });
+    access_->onPress(gradeButton, [this] { engine_.gradeClicked(); });
     for (Level level : allLevels)
         access_->onPress(levelButton(level), [this, level] { engine_.levelClicked(level); });
 }
@@ -122,10 +123,33 @@ bool Form1::focusNextPrevChild(bool next)
     return access_->holdsFocus() || QWidget::focusNextPrevChild(next);
 }
 
+// The result is handed over as the mark is shown; the journal's thread does the writing.
+void Form1::handResultsTo(std::function<void(TestResult)> keep, std::optional<QString> accountName)
+{
+    recorder_ = std::make_unique<ResultRecorder>(std::move(keep));
+    // A login standing for a name ("pupil07") breaks a name's rules, and a result under it would
+    // be no result to the teacher: then the pupil is asked after all.
+    if (accountName && !nameRefusal(*accountName))
+        accountName_ = tidyEntry(*accountName);
+    engine_.reportTo(recorder_.get());
+}
+
+// Asked at the press that starts a test, before the engine hears of it: a pupil who cancels is
+// back at the level choice exactly as before the press.
+bool Form1::askWhoTakesTheTest()
+{
+    PupilDialog dialog(lastClass_, !accountName_, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    lastClass_ = dialog.schoolClass();
+    recorder_->takenBy(accountName_.value_or(dialog.pupil()), lastClass_);
+    return true;
+}
+
 void Form1::runAnswerStep()
 {
-    if (journal_)
-        recorder_.beforeStep();
+    if (recorder_ && engine_.stepStartsTest() && !askWhoTakesTheTest())
+        return;
     try {
         engine_.answerStep();
     } catch (const ScoreOverflow &) {
@@ -137,16 +161,6 @@ void Form1::runAnswerStep()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }
-    if (journal_)
-        recorder_.afterStep();
-}
-
-// The result is handed over as the mark is shown; the journal's thread does the writing.
-void Form1::grade()
-{
-    engine_.gradeClicked();
-    if (journal_)
-        journal_->keep(recorder_.graded());
 }
 
 // Every frame, whatever changed in it, is painted in answer to the one repaint request of the

@@ -12,10 +12,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace physics {
 
-class Journal;
 class PupilAccess;
 
 // The one window of the program: its designed controls, wired to the test engine.
@@ -28,8 +29,11 @@ public:
     TestEngine &engine() { return engine_; }
     // The pictures the next press can show are ready, and no others are kept.
     bool picturesSettled() const { return pictures_.settled(); }
-    // From the next test on, each test whose grade is shown is handed to the journal.
-    void handResultsTo(Journal &journal) { journal_ = &journal; }
+    // From the next test on, each test starts by asking who takes it, and each test whose grade is
+    // shown is handed to KEEP (the journal's), which must return at once. The dialog asks the
+    // class, and the name unless ACCOUNTNAME gives one (where every pupil has a login of their
+    // own) that a pupil could have typed.
+    void handResultsTo(std::function<void(TestResult)> keep, std::optional<QString> accountName = std::nullopt);
 
 protected:
     bool event(QEvent *event) override;
@@ -41,14 +45,16 @@ private:
     void stackPictures();
     void connectHandlers();
     void runAnswerStep();
-    void grade();
+    bool askWhoTakesTheTest();
 
     WidgetWindow controls_;
     TestEngine engine_{controls_};
     PictureKeeper pictures_;
     PupilAccess *access_ = nullptr;
-    Journal *journal_ = nullptr;
-    ResultRecorder recorder_{controls_, engine_.session()};
+    std::unique_ptr<ResultRecorder> recorder_;
+    std::optional<QString> accountName_;
+    // The class given last in this run, offered to the next pupil.
+    QString lastClass_;
     bool centred_ = false;
 };
 

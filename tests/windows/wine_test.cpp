@@ -5,8 +5,9 @@
 // The Windows build as a pupil and a school's administrator meet it, run under Wine on a private
 // X server with a throw-away Wine prefix: the portable folder unpacked to a path with Cyrillic
 // letters and spaces, its window laid out as the Linux one, one whole test of each level taken by
-// mouse clicks with every marker and the mark read off the screen, the three tests in the class's
-// journal as the teacher reads it, and the installer installing and uninstalling without a
+// mouse clicks, the pupil's class and name typed into the dialog that starts each, with every
+// marker and the mark read off the screen, the three tests in the class's journal as the teacher
+// reads it, each under its pupil and class, and the installer installing and uninstalling without a
 // question.
 //
 // scripts/windows runs it with WINDOWS_ZIP and WINDOWS_SETUP set. Screenshots of the two windows
@@ -83,7 +84,23 @@ enum class Answer { Right, Wrong, None };
 struct PupilRun {
     Level level;
     std::vector<Answer> answers;  // questions 1 to 10
+    QString pupil;                // typed into the dialog before the test
 };
+
+// Typed on the keyboard: ASCII only, for xdotool types other letters by remapping a key for each,
+// which Wine does not promise to follow. The dialog's rules take Latin letters as any others.
+const QString typedClass = QStringLiteral("8 A");
+
+// Runs xdotool on the desktop's X server; true when it succeeded.
+bool xdotool(const WineDesktop &desktop, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(desktop.environment());
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+const QString dialogTitle = QStringLiteral("Кто проходит тест");
 
 int scoreOf(const PupilRun &run)
 {
@@ -242,9 +259,12 @@ void WineTest::aWholeTestByMouse_data()
     using enum Answer;
     // Scores 7, 8 and 9: the marks 2, 4 and 5, with red markers among the green on every level.
     QTest::newRow("simple, first left unanswered")
-        << PupilRun{Level::Simple, {None, Right, Right, Right, Wrong, Right, Right, Right, Wrong, Right}};
-    QTest::newRow("medium") << PupilRun{Level::Medium, {Right, Right, Wrong, Right, Right, Right, Wrong, Right, Right, Right}};
-    QTest::newRow("hard") << PupilRun{Level::Hard, {Right, Right, Right, Right, Right, Right, Right, Right, Right, Wrong}};
+        << PupilRun{Level::Simple, {None, Right, Right, Right, Wrong, Right, Right, Right, Wrong, Right},
+                    QStringLiteral("Ivanova Maria")};
+    QTest::newRow("medium") << PupilRun{Level::Medium, {Right, Right, Wrong, Right, Right, Right, Wrong, Right, Right, Right},
+                                        QStringLiteral("Petrov Petr")};
+    QTest::newRow("hard") << PupilRun{Level::Hard, {Right, Right, Right, Right, Right, Right, Right, Right, Right, Wrong},
+                                      QStringLiteral("O'Neil Anna")};
 }
 
 void WineTest::aWholeTestByMouse()
@@ -265,7 +285,23 @@ void WineTest::aWholeTestByMouse()
     desktop_->settledShot(window->area);
     press(okButton);
     press(levelButton(run.level));
+    // "начать" asks who takes the test, over the window; the focus starts in the class field,
+    // empty in a program just started. The pupil types, Tab, types, Enter, as on Windows.
     press(stepButton);
+    const std::optional<ShownWindow> dialog = desktop_->waitForWindow(dialogTitle);
+    QVERIFY2(dialog, "\"начать\" did not ask who takes the test");
+    // Without a window manager the keyboard goes where X puts it; Wine may pass it on to a window
+    // of its own inside the dialog, so this does not wait to see it arrive.
+    QVERIFY(xdotool(*desktop_, {QStringLiteral("windowfocus"), dialog->id}));
+    QVERIFY(xdotool(*desktop_, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), typedClass}));
+    QVERIFY(xdotool(*desktop_, {QStringLiteral("key"), QStringLiteral("Tab")}));
+    QVERIFY(xdotool(*desktop_, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), run.pupil}));
+    QVERIFY(xdotool(*desktop_, {QStringLiteral("key"), QStringLiteral("Return")}));
+    QVERIFY2(QTest::qWaitFor([&] { return !xdotool(*desktop_, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                  QStringLiteral("--name"), u'^' + dialogTitle + u'$'}); },
+                             30000),
+             "the dialog stayed open after Enter: its entries were refused or never typed");
+    desktop_->settledShot(window->area);
     std::optional<char> selected;
     for (int number = 1; number <= questionsPerLevel; ++number) {
         const char right = question(run.level, number)->correct;
@@ -323,8 +359,14 @@ void WineTest::theJournalHoldsEachTestTaken()
         for (const Answer answer : run.answers)
             row << (answer == Answer::Right ? QStringLiteral("+") : QStringLiteral("−"));
         const QString ending = QLatin1Char(';') + row.join(QLatin1Char(';'));
-        QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString &line) { return line.endsWith(ending); }),
-                 qPrintable(QStringLiteral("no row ends with ") + ending + QStringLiteral(" in:\n") + printed));
+        // The row of this test names the pupil and the class typed in the dialog.
+        QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                             [&](const QString &line) {
+                                 const QStringList fields = line.split(QLatin1Char(';'));
+                                 return line.endsWith(ending) && fields.contains(run.pupil) && fields.contains(typedClass);
+                             }),
+                 qPrintable(QStringLiteral("no row of ") + run.pupil + QStringLiteral(", ") + typedClass +
+                            QStringLiteral(" ends with ") + ending + QStringLiteral(" in:\n") + printed));
     }
 }
 

@@ -4,46 +4,38 @@
 
 #include "ui/window/result_recorder.h"
 
-#include "engine/controls.h"
-#include "engine/grading.h"
-
 namespace physics {
 
-void ResultRecorder::beforeStep()
+void ResultRecorder::takenBy(const QString &pupil, const QString &schoolClass)
 {
-    for (Level level : allLevels)
-        if (window_.isSelected(levelButton(level)))
-            result_.level = level;
-    standing_.reset();
-    for (char letter : answerLetters)
-        if (window_.isSelected(answerButton(letter)))
-            standing_ = letter;
+    pupil_ = pupil;
+    schoolClass_ = schoolClass;
 }
 
-void ResultRecorder::afterStep()
+void ResultRecorder::testStarted(Level level)
 {
-    const int pressed = counterOf(session_, result_.level);
-    if (pressed == 1) {
-        TestResult fresh;
-        fresh.started = QDateTime::currentDateTimeUtc();
-        fresh.level = result_.level;
-        result_ = fresh;
-        return;
-    }
-    if (pressed < 2 || pressed > questionsPerLevel + 1)
-        return;
-    const int checked = pressed - 1;
-    result_.answers[std::size_t(checked - 1)] = standing_;
-    result_.verdicts[std::size_t(checked - 1)] = window_.verdict(checked).value_or(false);
+    result_ = TestResult{};
+    result_.pupil = pupil_;
+    result_.schoolClass = schoolClass_;
+    result_.started = QDateTime::currentDateTimeUtc();
+    result_.level = level;
 }
 
-TestResult ResultRecorder::graded() const
+void ResultRecorder::answerJudged(int number, std::optional<char> answer, bool right)
+{
+    result_.answers[std::size_t(number - 1)] = answer;
+    result_.verdicts[std::size_t(number - 1)] = right;
+}
+
+// The origin and the question bank are left to the journal, which knows the machine and the login.
+void ResultRecorder::testGraded(Level level, int score, int mark)
 {
     TestResult result = result_;
+    result.level = level;
     result.finished = QDateTime::currentDateTimeUtc();
-    result.score = scoreOf(session_, result.level);
-    result.mark = markFor(result.level, result.score);
-    return result;
+    result.score = score;
+    result.mark = mark;
+    graded_(std::move(result));
 }
 
 } // namespace physics

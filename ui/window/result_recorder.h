@@ -4,30 +4,31 @@
 
 #pragma once
 
-#include "engine/test_session.h"
+#include "engine/test_observer.h"
 #include "journal/test_result.h"
-#include "ui/window/widget_window.h"
+
+#include <functional>
 
 namespace physics {
 
-// Follows a test through the presses of the window and makes its result when the grade is
-// shown: the answer that stood at each press of the step button, the verdict the marker showed,
-// the score and the mark. Reads the window and the session, and changes neither.
-class ResultRecorder {
+// Makes each test's result from what the engine reports of it, and hands it on when the grade is
+// shown. The pupil and the class are those given for the test before it started.
+class ResultRecorder : public TestObserver {
 public:
-    ResultRecorder(const WidgetWindow &window, const TestSession &session) : window_(window), session_(session) {}
+    explicit ResultRecorder(std::function<void(TestResult)> graded) : graded_(std::move(graded)) {}
 
-    // Around the step button's handler: what stood when it was pressed, then what it checked.
-    void beforeStep();
-    void afterStep();
-    // After the grade button's handler: the test as just graded, its origin left to the journal.
-    TestResult graded() const;
+    // Who takes the tests that start from now on.
+    void takenBy(const QString &pupil, const QString &schoolClass);
+
+    void testStarted(Level level) override;
+    void answerJudged(int number, std::optional<char> answer, bool right) override;
+    void testGraded(Level level, int score, int mark) override;
 
 private:
-    const WidgetWindow &window_;
-    const TestSession &session_;
+    std::function<void(TestResult)> graded_;
+    QString pupil_;
+    QString schoolClass_;
     TestResult result_;
-    std::optional<char> standing_;
 };
 
 } // namespace physics
