@@ -110,9 +110,8 @@ void ShownTests::refilter()
 std::vector<TestResult> ShownTests::shownTests() const
 {
     std::vector<TestResult> shown;
-    for (std::size_t at = 0; at < accepted_.size(); ++at)
-        if (accepted_[at])
-            shown.push_back(tests_->results()[at]);
+    for (int row = 0; row < rowCount(); ++row)
+        shown.push_back(test(index(row, 0)));
     return shown;
 }
 

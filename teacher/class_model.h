@@ -51,7 +51,7 @@ public:
     const ClassFilter &filter() const { return filter_; }
     // Filters again: after tests were added, a pupil's newer test may hide an older one.
     void refilter();
-    // The tests shown, in the order they were read.
+    // The tests shown, in the order the table shows them.
     std::vector<TestResult> shownTests() const;
     const TestResult &test(const QModelIndex &shownRow) const;
     int startColumn() const { return startColumn_; }

@@ -32,10 +32,7 @@ public:
     // The top of a block `height` tall, on this page or the next.
     int take(int height)
     {
-        if (y_ > 0 && y_ + height > painter_.viewport().height()) {
-            writer_.newPage();
-            y_ = 0;
-        }
+        keepTogether(height);
         const int top = y_;
         y_ += height;
         return top;
@@ -45,7 +42,21 @@ public:
         const int height = painter_.fontMetrics().height();
         painter_.drawText(QRect(0, take(height), width(), height), Qt::AlignLeft | Qt::TextSingleLine, text);
     }
+    // Text that wraps at the page's width.
+    void paragraph(const QString &text)
+    {
+        const QRect bounds = painter_.fontMetrics().boundingRect(QRect(0, 0, width(), 10000), Qt::TextWordWrap, text);
+        painter_.drawText(QRect(0, take(bounds.height()), width(), bounds.height()), Qt::AlignLeft | Qt::TextWordWrap, text);
+    }
     void skip(int height) { y_ += height; }
+    // Turns to a new page unless a block `height` tall fits on this one.
+    void keepTogether(int height)
+    {
+        if (y_ > 0 && y_ + height > painter_.viewport().height()) {
+            writer_.newPage();
+            y_ = 0;
+        }
+    }
 
 private:
     QPdfWriter &writer_;
@@ -60,9 +71,12 @@ void drawTable(PageCursor &cursor, QPainter &painter, const std::vector<TestResu
     for (const TestResult &result : tests)
         rows.push_back(classRow(result));
     const QFontMetrics metrics = painter.fontMetrics();
+    QFont boldFont = painter.font();
+    boldFont.setBold(true);
+    const QFontMetrics boldMetrics(boldFont, painter.device());
     std::vector<int> widths;
     for (const QString &title : header)
-        widths.push_back(metrics.horizontalAdvance(title));
+        widths.push_back(boldMetrics.horizontalAdvance(title));
     for (const QStringList &row : rows)
         for (qsizetype column = 0; column < row.size() && column < qsizetype(widths.size()); ++column)
             widths[std::size_t(column)] = std::min(widestCell, std::max(widths[std::size_t(column)], metrics.horizontalAdvance(row[column])));
@@ -88,14 +102,17 @@ void drawTable(PageCursor &cursor, QPainter &painter, const std::vector<TestResu
 
 void drawLevel(PageCursor &cursor, QPainter &painter, const LevelAnalysis &analysis)
 {
-    cursor.skip(painter.fontMetrics().height());
-    cursor.line(testsCounted(analysis));
     const int chartHeight = 200;
+    const int line = painter.fontMetrics().height();
+    // The level's heading stays with its charts and the lines under them.
+    cursor.keepTogether(chartHeight + (3 + questionsPerLevel) * line);
+    cursor.skip(line);
+    cursor.line(testsCounted(analysis));
     const int top = cursor.take(chartHeight);
     const int sharesWidth = cursor.width() * 2 / 3;
     paintBarChart(painter, QRect(0, top, sharesWidth - 20, chartHeight), shareChart(analysis));
     paintBarChart(painter, QRect(sharesWidth, top, cursor.width() - sharesWidth, chartHeight), marksChart(analysis));
-    cursor.line(shareChart(analysis).asText());
+    cursor.paragraph(shareChart(analysis).asText());
     for (int n = 1; n <= questionsPerLevel; ++n) {
         const QString wrong = analysis.mostChosenWrong(n);
         if (!wrong.isEmpty())

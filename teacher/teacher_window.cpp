@@ -73,6 +73,7 @@ TeacherWindow::TeacherWindow(const QString &folder, QWidget *parent)
     dayFilter_->addItems({QStringLiteral("за всё время"), QStringLiteral("только сегодня"), QStringLiteral("с даты")});
     since_->setObjectName(QStringLiteral("since"));
     since_->setCalendarPopup(true);
+    since_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     since_->setDate(QDate::currentDate());
     since_->setEnabled(false);
     since_->setAccessibleName(QStringLiteral("с какой даты"));

@@ -495,13 +495,16 @@ private slots:
         auto window = openWindow(folder_.path());
         QTRY_COMPARE(table(*window)->model()->rowCount(), fixtureTests);
         setFilters(*window, Filters{2, 0, {}, false});
+        table(*window)->sortByColumn(column(QStringLiteral("начало")), Qt::DescendingOrder);
         const QString path = root_.filePath(QStringLiteral("класс.csv"));
         QVERIFY(window->saveCsv(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3);
-        QVERIFY(lines[1].contains(QStringLiteral("2026-11-05")) && lines[2].contains(QStringLiteral("2026-11-05")));
+        // In the order the table shows.
+        QVERIFY(lines[1].contains(QStringLiteral("2026-11-05 12:30")));
+        QVERIFY(lines[2].contains(QStringLiteral("2026-11-05 12:00")));
     }
 
     void thePdfReadsBackWithTheClass()
@@ -546,7 +549,7 @@ private slots:
     {
         const QString shots = qEnvironmentVariable("TEACHER_WINDOW_SCREENSHOTS");
         if (shots.isEmpty())
-            QSKIP("TEACHER_WINDOW_SCREENSHOTS names no folder for the screenshots");
+            QSKIP("TEACHER_WINDOW_SCREENSHOTS names no folder for the screenshots and the printed pages");
         auto window = openWindow(folder_.path());
         QTRY_COMPARE(table(*window)->model()->rowCount(), fixtureTests);
         table(*window)->selectRow(1);
@@ -556,6 +559,7 @@ private slots:
         QVERIFY(window->grab().save(QDir(shots).filePath(QStringLiteral("teacher-levels.png"))));
         tabs->setCurrentIndex(2);
         QVERIFY(window->grab().save(QDir(shots).filePath(QStringLiteral("teacher-skipped.png"))));
+        QVERIFY(window->savePdf(QDir(shots).filePath(QStringLiteral("teacher-class.pdf"))));
     }
 
     void cleanupTestCase()
