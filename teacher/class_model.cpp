@@ -38,6 +38,8 @@ bool sortsBefore(const QString &left, const QString &right)
     return collator.compare(left, right) < 0;
 }
 
+ClassModel::ClassModel(QObject *parent) : QAbstractTableModel(parent), header_(classHeader()) {}
+
 void ClassModel::add(std::vector<TestResult> results)
 {
     if (results.empty())
@@ -65,7 +67,7 @@ int ClassModel::rowCount(const QModelIndex &parent) const
 
 int ClassModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(classHeader().size());
+    return parent.isValid() ? 0 : int(header_.size());
 }
 
 QVariant ClassModel::data(const QModelIndex &index, int role) const
@@ -81,7 +83,7 @@ QVariant ClassModel::headerData(int section, Qt::Orientation orientation, int ro
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    return classHeader().value(section);
+    return header_.value(section);
 }
 
 ShownTests::ShownTests(ClassModel *tests, QObject *parent)

@@ -24,7 +24,7 @@ bool sortsBefore(const QString &left, const QString &right);
 class ClassModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit ClassModel(QObject *parent = nullptr);
 
     void add(std::vector<TestResult> results);
     void clear();
@@ -36,6 +36,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    const QStringList header_;
     std::vector<TestResult> results_;
     std::vector<QStringList> rows_;  // each result's cells, made once
 };

@@ -10,9 +10,9 @@
 namespace physics {
 namespace {
 
-// A batch this large reaches the window before the rest of a big folder is read, so the first
-// rows show at once.
-constexpr std::size_t batchSize = 500;
+// The first batch reaches the window before the rest of a big folder is read, so the first rows
+// show at once; each next is twice as large, so that a big folder costs the window few updates.
+constexpr std::size_t firstBatch = 500;
 
 } // namespace
 
@@ -32,6 +32,7 @@ void FolderWorker::look()
     }
     const QDateTime now = QDateTime::currentDateTimeUtc();
     FolderNews found;
+    std::size_t batch = firstBatch;
     QDirIterator files(folder_, QDir::Files | QDir::Hidden);
     while (files.hasNext()) {
         files.next();
@@ -47,8 +48,10 @@ void FolderWorker::look()
             found.skipped.push_back(std::move(*skipped));
         else
             found.results.push_back(std::get<TestResult>(std::move(*read)));
-        if (found.results.size() + found.skipped.size() >= batchSize)
+        if (found.results.size() + found.skipped.size() >= batch) {
             emit news(std::exchange(found, {}));
+            batch *= 2;
+        }
     }
     if (!found.results.empty() || !found.skipped.empty())
         emit news(found);

@@ -156,13 +156,17 @@ TeacherWindow::TeacherWindow(const QString &folder, QWidget *parent)
     connect(saveCsvButton, &QPushButton::clicked, this, &TeacherWindow::askAndSaveCsv);
     connect(savePdfButton, &QPushButton::clicked, this, &TeacherWindow::askAndSavePdf);
 
+    refreshDue_.setSingleShot(true);
+    refreshDue_.setInterval(refreshAfterMilliseconds);
+    connect(&refreshDue_, &QTimer::timeout, this, &TeacherWindow::refresh);
     reader_ = new FolderReader(folder, this);
     connect(reader_, &FolderReader::news, this, &TeacherWindow::takeNews);
     connect(reader_, &FolderReader::unlisted, this, &TeacherWindow::showUnlisted);
     connect(reader_, &FolderReader::listed, this, &TeacherWindow::showListed);
     connect(reader_, &FolderReader::firstLookDone, this, [this] {
         opened_ = true;
-        refreshStatus();
+        refreshDue_.stop();
+        refresh();
     });
     refreshStatus();
 }
@@ -180,7 +184,17 @@ void TeacherWindow::takeNews(const FolderNews &news)
     }
     if (opened_)
         cameSinceOpened_ += int(news.results.size());
+    for (const TestResult &result : news.results)
+        if (!result.schoolClass.isEmpty())
+            classes_.try_emplace(classKey(result.schoolClass), result.schoolClass);
     tests_->add(news.results);
+    // A big folder arrives in many batches: filtered and counted once they have come.
+    if (!refreshDue_.isActive())
+        refreshDue_.start();
+}
+
+void TeacherWindow::refresh()
+{
     refreshClasses();
     applyFilter();
 }
@@ -233,16 +247,9 @@ void TeacherWindow::showChosenTest()
 
 void TeacherWindow::refreshClasses()
 {
-    // One entry per class however it was typed, in the spelling seen first.
     QStringList classes;
-    QStringList keys;
-    for (const TestResult &result : tests_->results()) {
-        const QString key = classKey(result.schoolClass);
-        if (!result.schoolClass.isEmpty() && !keys.contains(key)) {
-            keys << key;
-            classes << result.schoolClass;
-        }
-    }
+    for (const auto &[key, spelling] : classes_)
+        classes << spelling;
     std::sort(classes.begin(), classes.end(), sortsBefore);
     QStringList listed;
     for (int at = 1; at < classFilter_->count(); ++at)

@@ -7,8 +7,10 @@
 #include "journal/class_analysis.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <array>
+#include <map>
 
 class QCheckBox;
 class QComboBox;
@@ -44,6 +46,7 @@ private:
     void takeNews(const FolderNews &news);
     void showUnlisted(const QString &why);
     void showListed();
+    void refresh();
     void applyFilter();
     void showChosenTest();
     void refreshClasses();
@@ -67,6 +70,10 @@ private:
     std::array<LevelPage *, allLevels.size()> levelPages_;
     QTableWidget *skipped_;
     FolderReader *reader_;
+    // Each class once, however it was typed: by its `classKey`, in the spelling seen first.
+    std::map<QString, QString> classes_;
+    QTimer refreshDue_;
+    static constexpr int refreshAfterMilliseconds = 100;
     bool opened_ = false;  // the first look is over: what comes now came while the window was open
     int cameSinceOpened_ = 0;
 };
