@@ -97,7 +97,7 @@ void writeFixture(const QDir &folder)
     writeResult(folder, QStringLiteral("s2.json"), pupilResult(Level::Simple, "ACBC-DADBA", at(11, 2, 8, 0), petrov, QStringLiteral("8A")));
     // The same pupil as s1, typed otherwise.
     writeResult(folder, QStringLiteral("s3.json"),
-                pupilResult(Level::Simple, "BCBCADADAA", at(11, 3, 10, 0), QStringLiteral("иванова  анна"), QStringLiteral("8а")));
+                pupilResult(Level::Simple, "BCBCADADAA", at(11, 3, 10, 0), QStringLiteral("иванова анна"), QStringLiteral("8а")));
     writeResult(folder, QStringLiteral("s4.json"), pupilResult(Level::Simple, "ACBCBDADBC", at(11, 3, 11, 0), sidorov, QStringLiteral("9Б")));
     writeResult(folder, QStringLiteral("m1.json"), pupilResult(Level::Medium, "ABDCABDCAB", at(11, 4, 9, 0), petrov, QStringLiteral("8А")));
     // Written before results named their pupil: shown under its login.
@@ -399,10 +399,10 @@ private slots:
         QTest::addColumn<QStringList>("pupils");
         QTest::newRow("question 1, the wrong A") << 1 << "A" << false << QStringList{"Петров Пётр", "Сидоров Семён"};
         QTest::newRow("question 1, the right B, one pupil typed twice") << 1 << "B" << true
-            << QStringList{"Иванова Анна", "иванова  анна"};
+            << QStringList{"Иванова Анна", "иванова анна"};
         QTest::newRow("question 5, none") << 5 << "-" << false << QStringList{"Петров Пётр"};
         QTest::newRow("question 5, the wrong B") << 5 << "B" << false << QStringList{"Сидоров Семён"};
-        QTest::newRow("question 10, the wrong A") << 10 << "A" << false << QStringList{"Петров Пётр", "иванова  анна"};
+        QTest::newRow("question 10, the wrong A") << 10 << "A" << false << QStringList{"Петров Пётр", "иванова анна"};
         QTest::newRow("question 2, D chosen by nobody") << 2 << "D" << false << QStringList{};
     }
     void whoChoseEachAnswer()
@@ -480,7 +480,7 @@ private slots:
         QCOMPARE(table(*window)->model()->rowCount(), 2);
     }
 
-    void aFolderThatCannotBeListedIsOneLineAndNothingElse()
+    void aFolderThatCannotBeListedIsOneLineAndNothingElseTillItCan()
     {
         const QString missing = root_.filePath(QStringLiteral("нет-такой"));
         auto window = openWindow(missing);
@@ -488,6 +488,13 @@ private slots:
         QTRY_VERIFY(line->isVisible());
         QVERIFY(line->text().contains(QDir::toNativeSeparators(missing)));
         QVERIFY(!table(*window)->isVisible());
+        // A share that comes back is read without opening the window again.
+        QVERIFY(QDir().mkpath(missing));
+        writeResult(QDir(missing), QStringLiteral("back.json"),
+                    pupilResult(Level::Simple, "BCBCADADBC", at(11, 2, 9, 0), QStringLiteral("Иванова Анна"), QStringLiteral("8А")));
+        QTRY_VERIFY_WITH_TIMEOUT(table(*window)->isVisible(), FolderReader::lookEveryMilliseconds + 2000);
+        QVERIFY(!line->isVisible());
+        QTRY_COMPARE(table(*window)->model()->rowCount(), 1);
     }
 
     void theCsvHoldsTheTestsShown()
