@@ -6,6 +6,7 @@
 
 #include "journal/class_csv.h"
 #include "journal/pupil_names.h"
+#include "teacher/class_folders.h"
 #include "teacher/class_model.h"
 #include "teacher/class_report.h"
 #include "teacher/folder_reader.h"
@@ -167,6 +168,9 @@ TeacherWindow::TeacherWindow(const QString &folder, QWidget *parent)
         opened_ = true;
         refreshDue_.stop();
         refresh();
+        // Only a folder that could be read is offered again.
+        if (!unlisted_->isVisibleTo(this))
+            rememberFolder(folder_);
     });
     refreshStatus();
 }
@@ -266,7 +270,7 @@ void TeacherWindow::refreshClasses()
 
 void TeacherWindow::refreshStatus()
 {
-    if (unlisted_->isVisible())
+    if (unlisted_->isVisibleTo(this))
         return;
     QString status = QStringLiteral("Показано тестов: %1 из %2").arg(shown_->rowCount()).arg(tests_->rowCount());
     status += opened_ ? QStringLiteral("; с открытия окна пришло: %1").arg(cameSinceOpened_) : QStringLiteral("; папка читается…");

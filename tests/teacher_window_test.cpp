@@ -545,6 +545,10 @@ private slots:
 
     void theFoldersOpenedAreRemembered()
     {
+        {
+            auto window = openWindow(folder_.path());
+            QTRY_COMPARE(rememberedFolders().value(0), folder_.absolutePath());
+        }
         rememberFolder(QStringLiteral("/школа/8а"));
         rememberFolder(QStringLiteral("/школа/9б"));
         rememberFolder(QStringLiteral("/школа/8а"));
