@@ -52,14 +52,6 @@ void ClassModel::add(std::vector<TestResult> results)
     endInsertRows();
 }
 
-void ClassModel::clear()
-{
-    beginResetModel();
-    results_.clear();
-    rows_.clear();
-    endResetModel();
-}
-
 int ClassModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(rows_.size());

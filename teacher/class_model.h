@@ -27,7 +27,6 @@ public:
     explicit ClassModel(QObject *parent = nullptr);
 
     void add(std::vector<TestResult> results);
-    void clear();
     const std::vector<TestResult> &results() const { return results_; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -49,7 +48,6 @@ public:
     explicit ShownTests(ClassModel *tests, QObject *parent = nullptr);
 
     void setFilter(const ClassFilter &filter);
-    const ClassFilter &filter() const { return filter_; }
     // Filters again: after tests were added, a pupil's newer test may hide an older one.
     void refilter();
     // The tests shown, in the order the table shows them.

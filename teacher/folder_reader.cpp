@@ -59,7 +59,7 @@ void FolderWorker::look()
 }
 
 FolderReader::FolderReader(const QString &folder, QObject *parent)
-    : QObject(parent), thread_(new QThread), worker_(new FolderWorker(folder))
+    : QObject(parent), folder_(folder), thread_(new QThread), worker_(new FolderWorker(folder))
 {
     worker_->moveToThread(thread_);
     connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
@@ -69,7 +69,8 @@ FolderReader::FolderReader(const QString &folder, QObject *parent)
     connect(worker_, &FolderWorker::looked, this, &FolderReader::lookDone);
     thread_->start();
 
-    watcher_.addPath(folder);
+    if (QFileInfo(folder).isDir())
+        watcher_.addPath(folder);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FolderReader::askForLook);
     timer_.setInterval(lookEveryMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &FolderReader::askForLook);
@@ -99,8 +100,12 @@ void FolderReader::askForLook()
 void FolderReader::lookDone(bool listed)
 {
     looking_ = false;
-    if (listed && !std::exchange(listed_, true))
+    if (listed && !std::exchange(listed_, true)) {
+        // A folder that was not there when the window opened is watched from when it is.
+        if (watcher_.directories().isEmpty())
+            watcher_.addPath(folder_);
         emit this->listed();
+    }
     if (!listed)
         listed_ = false;
     if (!firstDone_) {

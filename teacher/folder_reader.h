@@ -68,6 +68,7 @@ private:
     void askForLook();
     void lookDone(bool listed);
 
+    QString folder_;
     QThread *thread_;
     FolderWorker *worker_;
     QFileSystemWatcher watcher_;

@@ -495,6 +495,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(table(*window)->isVisible(), FolderReader::lookEveryMilliseconds + 2000);
         QVERIFY(!line->isVisible());
         QTRY_COMPARE(table(*window)->model()->rowCount(), 1);
+        // And watched from then on: a result shows sooner than the next look on the timer.
+        writeResult(QDir(root_.path()), QStringLiteral("later.json"),
+                    pupilResult(Level::Simple, "BCBCADADBC", at(11, 2, 10, 0), QStringLiteral("Петров Пётр"), QStringLiteral("8А")));
+        QVERIFY(QFile::rename(root_.filePath(QStringLiteral("later.json")), QDir(missing).filePath(QStringLiteral("later.json"))));
+        QTRY_COMPARE_WITH_TIMEOUT(table(*window)->model()->rowCount(), 2, 1000);
     }
 
     void theCsvHoldsTheTestsShown()
