@@ -36,6 +36,8 @@
 namespace physics {
 namespace {
 
+constexpr int widestColumn = 320;
+
 // The choices of the day filter, in the order the list shows them.
 enum class Days { All, Today, Since };
 
@@ -109,6 +111,9 @@ TeacherWindow::TeacherWindow(const QString &folder, QWidget *parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A login or a machine's name of any length keeps the marks in sight; the cell shows the rest
+    // elided, and the chosen test in full.
+    table_->horizontalHeader()->setMaximumSectionSize(widestColumn);
     table_->setAccessibleName(QStringLiteral("Тесты класса"));
     details_->setObjectName(QStringLiteral("details"));
     details_->setReadOnly(true);

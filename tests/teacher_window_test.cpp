@@ -480,6 +480,26 @@ private slots:
         QCOMPARE(table(*window)->model()->rowCount(), 2);
     }
 
+    // What a file says about its machine and login is shown as written, never read as markup,
+    // and a name of any length does not push the marks out of the table.
+    void outsideTextIsShownAsItIs()
+    {
+        QTemporaryDir root;
+        const QString login(10000, u'я');
+        TestResult result = sampleResult(Level::Simple, "BCBCADADBC", at(11, 2, 9, 0),
+                                         {QStringLiteral("1.0"), QStringLiteral("<b>pc</b>&amp;"), login});
+        writeResult(QDir(root.path()), QStringLiteral("odd.json"), result);
+        auto window = openWindow(root.path());
+        QTableView *view = table(*window);
+        QTRY_COMPARE(view->model()->rowCount(), 1);
+        view->selectRow(0);
+        const QString details = window->findChild<QPlainTextEdit *>(QStringLiteral("details"))->toPlainText();
+        QVERIFY(details.contains(QStringLiteral("<b>pc</b>&amp;")));
+        QVERIFY(details.contains(login));
+        for (int column = 0; column < view->model()->columnCount(); ++column)
+            QVERIFY(view->columnWidth(column) <= 400);
+    }
+
     void aFolderThatCannotBeListedIsOneLineAndNothingElseTillItCan()
     {
         const QString missing = root_.filePath(QStringLiteral("нет-такой"));
