@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/journal_start.h"
 #include "app/layout_print.h"
+#include "app/teacher_start.h"
 #include "app/system_account.h"
 #include "ui/form1.h"
 
@@ -24,6 +25,8 @@ int main(int argc, char *argv[])
     physics::startupDone();
     QApplication::setStyle(QStringLiteral("Fusion"));
     const physics::JournalSettings settings = physics::journalSettings();
+    if (start.teacher)
+        return physics::runTeacherWindow(start.teacherFolder, settings.folder);
     const auto journal = physics::startJournal(settings);
     physics::Form1 window;
     if (journal)

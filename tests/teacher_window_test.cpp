@@ -311,6 +311,45 @@ private slots:
         QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("Показано тестов: %1 из %2").arg(starts.size()).arg(fixtureTests)));
     }
 
+    // "8А", "8A" and "8а" are one class, listed once; the file without a class is in none.
+    void theClassListHoldsEachClassOnce_data()
+    {
+        QTest::addColumn<QString>("schoolClass");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("starts");
+        QTest::newRow("8А however typed") << QStringLiteral("8А") << -1
+            << QStringList{"2026-11-02 09:00", "2026-11-02 08:00", "2026-11-03 10:00", "2026-11-04 09:00", "2026-11-05 12:30",
+                           shownStart(today)};
+        QTest::newRow("9Б, hard") << QStringLiteral("9Б") << 2 << QStringList{"2026-11-05 12:00"};
+    }
+    void theClassListHoldsEachClassOnce()
+    {
+        QFETCH(QString, schoolClass);
+        QFETCH(int, level);
+        QFETCH(QStringList, starts);
+        auto window = openWindow(folder_.path());
+        QTRY_COMPARE(table(*window)->model()->rowCount(), fixtureTests);
+        auto *classes = window->findChild<QComboBox *>(QStringLiteral("classFilter"));
+        QCOMPARE(classes->count(), 3);
+        classes->setCurrentIndex(classes->findText(schoolClass));
+        setFilters(*window, Filters{level, 0, {}, false});
+        QCOMPARE(sorted(columnValues(table(*window)->model(), column(QStringLiteral("начало")))), sorted(starts));
+    }
+
+    // Its row and its mark are shown; its answers, given to other questions, are not counted.
+    void aTestOfAnotherBankIsShownButNotCountedPerQuestion()
+    {
+        auto window = openWindow(folder_.path());
+        QTableView *view = table(*window);
+        QTRY_COMPARE(view->model()->rowCount(), fixtureTests);
+        auto *page = window->findChild<LevelPage *>(QStringLiteral("level2"));
+        QCOMPARE(barFigures(page->findChild<BarChart *>(QStringLiteral("shares"))->chart()),
+                 QStringList(questionsPerLevel, QStringLiteral("100 %")));
+        QCOMPARE(barFigures(page->findChild<BarChart *>(QStringLiteral("marks"))->chart()), (QStringList{"1", "0", "0", "1"}));
+        view->selectRow(int(columnValues(view->model(), column(QStringLiteral("начало"))).indexOf(QStringLiteral("2026-11-05 12:30"))));
+        QVERIFY(window->findChild<QPlainTextEdit *>(QStringLiteral("details"))->toPlainText().contains(QStringLiteral("другого набора")));
+    }
+
     void eachColumnSortsByWhatItMeans_data()
     {
         QTest::addColumn<QString>("title");
