@@ -16,6 +16,7 @@ through their editable text.
     teacher_session_test.py PROGRAM
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -59,16 +60,25 @@ def choose(pyatspi, application, letter):
         fail(f"the answer {letter} ({button.name}) is not selected after its press")
 
 
+def verdicts_shown(pyatspi, pupil):
+    """The markers showing, each named by its number and verdict ("3 верно")."""
+    return sum(1 for node in walk(pupil) if re.fullmatch(r"\d+ (не)?верно", node.name or "")
+               and node.getState().contains(pyatspi.STATE_SHOWING))
+
+
 def take_test(pyatspi, pupil, level, school_class, name, letters):
     press(pyatspi, pupil, pyatspi.ROLE_RADIO_BUTTON, level)
     press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "начать")
     fill_in(pyatspi, pupil, "Класс", school_class)
     fill_in(pyatspi, pupil, "Фамилия и имя", name)
     press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "Начать")
-    for letter in letters:
+    for answered, letter in enumerate(letters, start=1):
         if letter != "-":
             choose(pyatspi, pupil, letter)
         press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "ввод")
+        # One press at a time, as a pupil sees each land: the answered question's marker shows.
+        if not wait_until(lambda: verdicts_shown(pyatspi, pupil) == answered, ANSWERS_WITHIN):
+            fail(f"{verdicts_shown(pyatspi, pupil)} markers show after the answer to question {answered}")
     press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "оценка")
     press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "Ok")
 
