@@ -51,8 +51,18 @@ QStringList classRow(const TestResult &result)
     for (const Column &column : columns)
         row << column.cell(result);
     for (bool right : result.verdicts)
-        row << (right ? QStringLiteral("+") : QStringLiteral("−"));
+        row << verdictMark(right);
     return row;
+}
+
+qsizetype firstVerdictColumn()
+{
+    return qsizetype(std::size(columns));
+}
+
+QString verdictMark(bool right)
+{
+    return right ? QStringLiteral("+") : QStringLiteral("−");
 }
 
 bool isOutsideText(qsizetype column)

@@ -20,5 +20,8 @@ QStringList classRow(const TestResult &result);
 // or a file's login and machine), which a spreadsheet or a rich-text label could take for more
 // than text; the rest are the program's own figures and signs.
 bool isOutsideText(qsizetype column);
+// Where the ten questions' columns begin, and what each of them holds for a right or wrong answer.
+qsizetype firstVerdictColumn();
+QString verdictMark(bool right);
 
 } // namespace physics

@@ -5,6 +5,7 @@
 #include "teacher/class_model.h"
 
 #include "journal/class_rows.h"
+#include "ui/window/looks.h"
 
 #include <QCollator>
 
@@ -64,9 +65,15 @@ int ClassModel::columnCount(const QModelIndex &parent) const
 
 QVariant ClassModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+    if (!index.isValid())
         return {};
-    return rows_[std::size_t(index.row())].value(index.column());
+    const QString text = rows_[std::size_t(index.row())].value(index.column());
+    // A verdict in the colour of the pupil's marker, so that a column of red stands out at a glance.
+    if (role == Qt::ForegroundRole && index.column() >= firstVerdictColumn())
+        return text == verdictMark(true) ? toQColor(CorrectColor) : toQColor(WrongColor);
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    return text;
 }
 
 QVariant ClassModel::headerData(int section, Qt::Orientation orientation, int role) const

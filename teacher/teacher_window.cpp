@@ -110,6 +110,8 @@ TeacherWindow::TeacherWindow(const QString &folder, QWidget *parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
+    // The rows' numbers would be those of the files' reading order, not of the rows shown.
+    table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // A login or a machine's name of any length keeps the marks in sight; the cell shows the rest
     // elided, and the chosen test in full.
