@@ -107,6 +107,18 @@ int scoreOf(const PupilRun &run)
     return int(std::count(run.answers.begin(), run.answers.end(), Answer::Right));
 }
 
+// A window's title as xdotool's extended regular expression matches it, letter for letter.
+QString literalPattern(const QString &title)
+{
+    QString pattern;
+    for (const QChar c : title) {
+        if (QStringLiteral(".[]{}()\\*+?|^$").contains(c))
+            pattern += QLatin1Char('\\');
+        pattern += c;
+    }
+    return pattern;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(PupilRun)
@@ -390,6 +402,22 @@ void WineTest::theInstallerInstallsAndRemovesItselfSilently()
     QVERIFY2(desktop_->waitForWindow(QStringLiteral("Электрические явления")), "the installed program showed no window");
     desktop_->endWindowsPrograms();
     program.waitForFinished();
+
+    // The teacher's entry opens the window of the class folder the school set beside the program,
+    // where the whole tests above left their results.
+    QFile setting(installed + QStringLiteral("/electrical-phenomena.ini"));
+    QVERIFY(setting.open(QIODevice::WriteOnly));
+    setting.write(QStringLiteral("[journal]\r\nfolder=%1\r\n").arg(journalFolder()).toUtf8());
+    setting.close();
+    QProcess teacher;
+    desktop_->startWindowsProgram(teacher, QStringLiteral("start"),
+                                  {desktop_->windowsPath(startMenu) + QStringLiteral("\\Журнал класса.lnk")});
+    QVERIFY2(desktop_->waitForWindow(literalPattern(QStringLiteral("Журнал класса — ") + journalFolder())),
+             "the teacher's Start-menu entry opened no window on the class folder");
+    desktop_->endWindowsPrograms();
+    teacher.waitForFinished();
+    // Written by the test, not the installer: the uninstaller is held to remove only its own.
+    QVERIFY(setting.remove());
 
     QProcess uninstall;
     desktop_->startWindowsProgram(uninstall, desktop_->windowsPath(installed) + QStringLiteral("\\uninstall.exe"),
