@@ -159,10 +159,16 @@ def accessible_environment(display, **extra):
     return environment
 
 
-def in_own_session(script, arguments, seconds):
-    """Runs `script --inside ARGUMENTS…` in a private D-Bus session and exits with its status."""
+def run_test(script, inside_the_session, seconds):
+    """The test's command line, `SCRIPT PROGRAM`: runs `inside_the_session(PROGRAM)` in a private
+    D-Bus session of its own, for at most `seconds`, and exits with its status."""
+    if len(sys.argv) == 3 and sys.argv[1] == "--inside":
+        inside_the_session(sys.argv[2])
+        return
+    if len(sys.argv) != 2:
+        sys.exit(f"usage: {os.path.basename(script)} PROGRAM")
     try:
-        result = subprocess.run(["dbus-run-session", "--", sys.executable, script, "--inside", *arguments],
+        result = subprocess.run(["dbus-run-session", "--", sys.executable, script, "--inside", sys.argv[1]],
                                 timeout=seconds)
     except FileNotFoundError:
         unavailable("no dbus-run-session: install Debian's dbus")

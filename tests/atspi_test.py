@@ -22,12 +22,11 @@ a bus or server that does not start, and a program that never reaches the bus.
 """
 import os
 import subprocess
-import sys
 import tempfile
 
 from atspi_support import (ANSWERS_WITHIN, accessible_environment, by_name, fail, fill_in, find_application,
-                           import_pyatspi, in_own_session, press, start_accessibility_bus, start_x_server, wait_until,
-                           walk)
+                           import_pyatspi, press, run_test, start_accessibility_bus, start_x_server,
+                           wait_until, walk)
 
 
 def inside_the_session(program):
@@ -90,14 +89,5 @@ def check(pyatspi, app):
     print("PASSED: question 1 of the simple level reads as one image with its description")
 
 
-def main():
-    if len(sys.argv) == 3 and sys.argv[1] == "--inside":
-        inside_the_session(sys.argv[2])
-        return
-    if len(sys.argv) != 2:
-        sys.exit("usage: atspi_test.py PROGRAM")
-    in_own_session(__file__, sys.argv[1:], 150)
-
-
 if __name__ == "__main__":
-    main()
+    run_test(__file__, inside_the_session, 150)

@@ -19,13 +19,12 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
-from atspi_support import (ANSWERS_WITHIN, accessible_environment, fail, fill_in, find_application, import_pyatspi,
-                           in_own_session, press, start_accessibility_bus, start_x_server, unavailable, wait_until,
-                           walk)
+from atspi_support import (ANSWERS_WITHIN, accessible_environment, fail, fill_in, find_application,
+                           import_pyatspi, press, run_test, start_accessibility_bus, start_x_server,
+                           unavailable, wait_until, walk)
 
 # The tests the pupil takes: level, class, name as typed (the class in Latin letters once, as a
 # pupil types it on an English layout; two spaces in a name), the letters chosen ("-": the one
@@ -160,14 +159,5 @@ def inside_the_session(program):
         shutil.rmtree(work, ignore_errors=True)
 
 
-def main():
-    if len(sys.argv) == 3 and sys.argv[1] == "--inside":
-        inside_the_session(sys.argv[2])
-        return
-    if len(sys.argv) != 2:
-        sys.exit("usage: teacher_session_test.py PROGRAM")
-    in_own_session(__file__, sys.argv[1:], 300)
-
-
 if __name__ == "__main__":
-    main()
+    run_test(__file__, inside_the_session, 300)
