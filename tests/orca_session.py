@@ -93,8 +93,10 @@ def russian_locale(work):
 class OrcaSession:
     """Starts everything on entry and stops all of it on exit, whatever happened in between."""
 
-    def __init__(self, program, keep_log=None):
+    def __init__(self, program, keep_log=None, arguments=(), app_environment=None):
         self.program = program
+        self.arguments = list(arguments)
+        self.app_extra = dict(app_environment or {})
         self.keep_log = keep_log
         self.processes = []
         self.work = tempfile.mkdtemp(prefix="orca-test-")
@@ -182,8 +184,9 @@ class OrcaSession:
                       "Orca did not start: its log holds no word of it")
         self.wait_quiet()
 
-        app_environment = dict(self.environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        self.app = subprocess.Popen([self.program], env=app_environment, stdin=subprocess.DEVNULL)
+        app_environment = dict(self.environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                               **self.app_extra)
+        self.app = subprocess.Popen([self.program, *self.arguments], env=app_environment, stdin=subprocess.DEVNULL)
         self.processes.append(self.app)
         self.window = self.find_window()
         # Orca hears only a program on the accessibility bus.
@@ -289,9 +292,26 @@ class OrcaSession:
         records = FOCUS_RECORD.findall(self.log_text())
         return next((name for name in records[-1] if name), "") if records else None
 
-    def focus_window(self):
+    def focus_window(self, window=None):
+        """Gives the keyboard to the program's window, or another of its windows, as a window
+        manager would, and returns what Orca said of it."""
         self.new_speech()
-        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], env=self.environment, check=True)
+        subprocess.run(["xdotool", "windowfocus", "--sync", window or self.window], env=self.environment, check=True)
+        self.wait_quiet()
+        return self.new_speech()
+
+    def window_named(self, title):
+        """The program's shown window of that title, once there (a dialog it opened)."""
+        def found():
+            return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
+                                  env=self.environment, capture_output=True, text=True).stdout.split()
+        wait_until(found, STARTS_WITHIN, f"no window {title!r}")
+        return found()[-1]
+
+    def type(self, text):
+        """Types the text into the focused window, and returns what Orca said meanwhile."""
+        self.new_speech()
+        subprocess.run(["xdotool", "type", "--delay", "60", text], env=self.environment, check=True)
         self.wait_quiet()
         return self.new_speech()
 
