@@ -44,6 +44,8 @@ Section
     SetShellVarContext all
     !include "${GENERATED}/files.nsh"
     WriteUninstaller "$INSTDIR\uninstall.exe"
+    ; A shortcut starts in the folder last set for output: the program's own, not a plug-in's.
+    SetOutPath "$INSTDIR"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}"
     CreateShortcut "$SMPROGRAMS\${TEACHER_ENTRY}.lnk" "$INSTDIR\${PROGRAM}" "--teacher"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
