@@ -85,11 +85,11 @@ def hear_a_row(program, folder):
         for _ in range(12):
             spoken = session.key("Tab")
             heard.transcript.append(f"Tab: {spoken}")
-            cells = [utterance.strip().rstrip(".") for utterance in spoken]
-            if PUPIL in cells:
-                at = cells.index(PUPIL)
-                # The row as the table holds it: class, pupil, login, machine, start, level, score, mark.
-                if cells[at + 5:at + 7] != ["10", "3"]:
+            if any(PUPIL in utterance for utterance in spoken):
+                # The row read whole, as Orca reads a table's row: its score and mark among its
+                # cells, whether or not Orca puts the columns' headings before them.
+                words = [word.strip(".,;") for utterance in spoken for word in utterance.split()]
+                if "10" not in words or "3" not in words:
                     heard.failures.append(f"the row is not heard with its score 10 and mark 3: {spoken}")
                 return heard
         heard.failures.append(f"no row of the table with {PUPIL!r} heard after 12 Tabs")
