@@ -715,6 +715,11 @@ private slots:
         QCOMPARE(::chown(QFile::encodeName(traces).constData(), pupil, pupil), 0);
         const QString trace = QDir(traces).filePath(QStringLiteral("calls"));
 
+        // LeakSanitizer cannot run under ptrace, which strace is: in the sanitized build the pupil
+        // here leaves its leaks to the other tests.
+        const QByteArray sanitizerOptions = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", sanitizerOptions + (sanitizerOptions.isEmpty() ? "" : ":") + "detect_leaks=0");
+        const auto restoreOptions = qScopeGuard([&] { qputenv("ASAN_OPTIONS", sanitizerOptions); });
         QByteArray said;
         QCOMPARE(runAs(pupil, {"strace", "-f", "-qq", "-s", "4096", "-e", "trace=openat,fsync,close", "-o", trace, QStringLiteral(JOURNAL_PUPIL), folder,
                                queue, "pupil", "1"},
