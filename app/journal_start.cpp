@@ -6,8 +6,8 @@
 
 #include "app/journal_folder_default.h"
 #include "app/program_version.h"
+#include "app/setting_as_typed.h"
 #include "app/system_account.h"
-#include "journal/typed_settings.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -40,8 +40,8 @@ std::optional<QString> systemSetting(const char *key)
     if (auto byPolicy = policySetting(key))
         return byPolicy;
     // Read as typed, for a Windows folder is written with backslashes: \\server\klass-8a.
-    return typedSetting(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(settingsName) + QLatin1String(".ini"),
-                        u"journal", QString::fromLatin1(key));
+    return settingAsTyped(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(settingsName) + QLatin1String(".ini"),
+                          u"journal", QString::fromLatin1(key));
 #else
     // On Linux Qt's native settings are its INI format, in /etc/xdg/electrical-phenomena.conf
     // (the first folder of XDG_CONFIG_DIRS where that is set); its IniFormat would read a .ini.

@@ -2,12 +2,19 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The command line, read before any window: what is answered at once, and what is refused with
-// one clear line and status 2 instead of opening a window a pupil did not ask for.
+// What the program reads before any window: its command line, what is answered at once and what
+// is refused with one clear line and status 2 instead of opening a window a pupil did not ask for;
+// and the school's setting file on Windows, read as it was typed.
 
+#include "app/setting_as_typed.h"
+
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
+
+using namespace physics;
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -53,6 +60,44 @@ private slots:
         // A refusal is one line and the way to the help, not the whole help.
         if (status == 2)
             QCOMPARE(output.count(u'\n'), 2);
+    }
+
+    // The school's settings file on Windows, as an administrator types it in Notepad: backslashes
+    // stay, in any case of letters, in quotes or not, after a byte-order mark.
+    void theFolderSettingIsReadAsTyped_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("folder");
+        const QString share = QStringLiteral("\\\\server\\журнал класса\\8А");
+        QTest::newRow("a share, backslashes kept")
+            << QByteArray("[journal]\r\nfolder=\\\\server\\журнал класса\\8А\r\n") << true << share;
+        QTest::newRow("byte-order mark, other case, spaces, quotes, other groups")
+            << QByteArray("\xEF\xBB\xBF[other]\nfolder=C:\\wrong\n; folder=C:\\comment\n[ Journal ]\n  Folder = \"\\\\server\\журнал класса\\8А\" \n")
+            << true << share;
+        QTest::newRow("empty: the journal switched off") << QByteArray("[journal]\nfolder=\n") << true << QString();
+        QTest::newRow("in another group only") << QByteArray("[other]\nfolder=C:\\x\n") << false << QString();
+        QTest::newRow("no such key") << QByteArray("[journal]\nfolders=C:\\x\n") << false << QString();
+    }
+    void theFolderSettingIsReadAsTyped()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, found);
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("electrical-phenomena.ini"));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        QCOMPARE(written.write(file), file.size());
+        written.close();
+        const std::optional<QString> read = settingAsTyped(path, u"journal", u"folder");
+        QCOMPARE(read.has_value(), found);
+        if (found)
+            QCOMPARE(*read, folder);
+    }
+    void aMissingSettingsFileIsNoSetting()
+    {
+        QVERIFY(!settingAsTyped(QStringLiteral("/nonexistent/electrical-phenomena.ini"), u"journal", u"folder"));
     }
 };
 

@@ -16,7 +16,6 @@
 #include "journal/journal.h"
 #include "journal/journal_reading.h"
 #include "journal/result_format.h"
-#include "journal/typed_settings.h"
 #include "journal/whole_file.h"
 
 #include <QDir>
@@ -548,41 +547,6 @@ private slots:
         QByteArray output;
         QCOMPARE(run(QStringLiteral(PROGRAM), {"--journal", "/nonexistent/класс"}, &output), 1);
         QVERIFY2(QString::fromUtf8(output).contains(QStringLiteral("/nonexistent/класс")), output.constData());
-    }
-
-    // The school's settings file on Windows, as an administrator types it in Notepad: backslashes
-    // stay, in any case of letters, in quotes or not, after a byte-order mark.
-    void theFolderSettingIsReadAsTyped_data()
-    {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<bool>("found");
-        QTest::addColumn<QString>("folder");
-        const QString share = QStringLiteral("\\\\server\\журнал класса\\8А");
-        QTest::newRow("a share, backslashes kept")
-            << QByteArray("[journal]\r\nfolder=\\\\server\\журнал класса\\8А\r\n") << true << share;
-        QTest::newRow("byte-order mark, other case, spaces, quotes, other groups")
-            << QByteArray("\xEF\xBB\xBF[other]\nfolder=C:\\wrong\n; folder=C:\\comment\n[ Journal ]\n  Folder = \"\\\\server\\журнал класса\\8А\" \n")
-            << true << share;
-        QTest::newRow("empty: the journal switched off") << QByteArray("[journal]\nfolder=\n") << true << QString();
-        QTest::newRow("in another group only") << QByteArray("[other]\nfolder=C:\\x\n") << false << QString();
-        QTest::newRow("no such key") << QByteArray("[journal]\nfolders=C:\\x\n") << false << QString();
-    }
-    void theFolderSettingIsReadAsTyped()
-    {
-        QFETCH(QByteArray, file);
-        QFETCH(bool, found);
-        QFETCH(QString, folder);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("electrical-phenomena.ini"));
-        writeFile(path, file);
-        const std::optional<QString> read = typedSetting(path, u"journal", u"folder");
-        QCOMPARE(read.has_value(), found);
-        if (found)
-            QCOMPARE(*read, folder);
-    }
-    void aMissingSettingsFileIsNoSetting()
-    {
-        QVERIFY(!typedSetting(QStringLiteral("/nonexistent/electrical-phenomena.ini"), u"journal", u"folder"));
     }
 
     // While the folder cannot be reached the result waits in the queue, nothing half-written is

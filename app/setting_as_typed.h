@@ -16,6 +16,6 @@ namespace physics {
 // and drops. Groups and keys are matched without regard to case, as Windows matches them; a value
 // may stand in double quotes. Nothing when the file, the group or the key is missing; an empty
 // string when the key is there with no value.
-std::optional<QString> typedSetting(const QString &file, QStringView group, QStringView key);
+std::optional<QString> settingAsTyped(const QString &file, QStringView group, QStringView key);
 
 } // namespace physics

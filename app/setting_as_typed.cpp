@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "journal/typed_settings.h"
+#include "app/setting_as_typed.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -23,7 +23,7 @@ QString textOf(QByteArray bytes)
 
 } // namespace
 
-std::optional<QString> typedSetting(const QString &path, QStringView group, QStringView key)
+std::optional<QString> settingAsTyped(const QString &path, QStringView group, QStringView key)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
