@@ -24,30 +24,56 @@
 namespace physics {
 namespace {
 
+// The only difference between Windows and the POSIX systems, kept here: how a file is opened by a
+// name in any script, how its bytes are pushed to the disk, and whether the folder must be synced
+// after a rename. Each fails as the C library does, with errno saying why.
+#ifdef Q_OS_WIN
+std::FILE *openNew(const std::filesystem::path &path)
+{
+    return _wfopen(path.c_str(), L"wb");
+}
+
+bool commitToDisk(std::FILE *file)
+{
+    return _commit(_fileno(file)) == 0;
+}
+
+// Windows keeps a rename with the file.
+bool syncFolder(const QString &)
+{
+    return true;
+}
+#else
+std::FILE *openNew(const std::filesystem::path &path)
+{
+    return std::fopen(path.c_str(), "wb");
+}
+
+bool commitToDisk(std::FILE *file)
+{
+    return fsync(fileno(file)) == 0;
+}
+
+// Until the folder itself is on the disk, a power cut right after the rename can leave the data
+// without its name, as mail and sync tools know. Where the folder cannot be opened for reading (a
+// pupil in a drop box the teacher owns) or the file system cannot sync a folder, it is left to the
+// file system: nothing else can be done there, and it is no failure.
+bool syncFolder(const QString &folder)
+{
+    const int opened = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0)
+        return errno == EACCES;
+    const bool synced = ::fsync(opened) == 0 || errno == EINVAL;
+    const int why = errno;
+    ::close(opened);
+    errno = why;
+    return synced;
+}
+#endif
+
 std::filesystem::path pathOf(const QString &name)
 {
     return std::filesystem::path(name.toStdU16String());
-}
-
-std::FILE *openNew(const std::filesystem::path &path)
-{
-#ifdef Q_OS_WIN
-    return _wfopen(path.c_str(), L"wb");
-#else
-    return std::fopen(path.c_str(), "wb");
-#endif
-}
-
-// Until the data is on the disk, a power cut after the rename could leave a named, empty file.
-bool flushToDisk(std::FILE *file)
-{
-    if (std::fflush(file) != 0)
-        return false;
-#ifdef Q_OS_WIN
-    return _commit(_fileno(file)) == 0;
-#else
-    return fsync(fileno(file)) == 0;
-#endif
 }
 
 QString lastError()
@@ -55,25 +81,15 @@ QString lastError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// Until the folder itself is on the disk, a power cut right after the rename can leave the data
-// without its name, as mail and sync tools know. Windows keeps a rename with the file. Where the
-// folder cannot be opened for reading (a pupil in a drop box the teacher owns) or the file
-// system cannot sync a folder, it is left to the file system: nothing else can be done there.
-std::optional<QString> syncFolder(const QString &folder)
+QString failure(const QString &path, const QString &why)
 {
-#ifdef Q_OS_WIN
-    Q_UNUSED(folder);
-#else
-    const int opened = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (opened < 0)
-        return errno == EACCES ? std::nullopt : std::optional(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), lastError()));
-    const bool synced = ::fsync(opened) == 0 || errno == EINVAL;
-    const QString why = lastError();
-    ::close(opened);
-    if (!synced)
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), why);
-#endif
-    return std::nullopt;
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
+}
+
+// Until the data is on the disk, a power cut after the rename could leave a named, empty file.
+bool flushToDisk(std::FILE *file)
+{
+    return std::fflush(file) == 0 && commitToDisk(file);
 }
 
 } // namespace
@@ -86,22 +102,24 @@ std::optional<QString> writeWholeFile(const QString &folder, const QString &name
     const QString temporary = target + QLatin1String(unfinishedSuffix);
     std::FILE *file = openNew(pathOf(temporary));
     if (!file)
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(temporary), lastError());
+        return failure(temporary, lastError());
     const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) == std::size_t(bytes.size()) &&
                          flushToDisk(file);
     const QString writeError = lastError();
     if (std::fclose(file) != 0 || !written) {
         const QString why = written ? lastError() : writeError;
         QFile::remove(temporary);
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(temporary), why);
+        return failure(temporary, why);
     }
     std::error_code renamed;
     std::filesystem::rename(pathOf(temporary), pathOf(target), renamed);
     if (renamed) {
         QFile::remove(temporary);
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(renamed.message()));
+        return failure(target, QString::fromLocal8Bit(renamed.message()));
     }
-    return syncFolder(folder);
+    if (!syncFolder(folder))
+        return failure(folder, lastError());
+    return std::nullopt;
 }
 
 } // namespace physics
