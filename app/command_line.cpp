@@ -6,7 +6,7 @@
 
 #include "app/console_output.h"
 #include "app/journal_command.h"
-#include "app/program_version.h"
+#include "content/program_identity.h"
 
 #include <QCommandLineParser>
 #include <QDate>

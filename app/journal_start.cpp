@@ -5,9 +5,9 @@
 #include "app/journal_start.h"
 
 #include "app/journal_folder_default.h"
-#include "app/program_version.h"
 #include "app/setting_as_typed.h"
 #include "app/system_account.h"
+#include "content/program_identity.h"
 
 #include <QCoreApplication>
 #include <QSettings>

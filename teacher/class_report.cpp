@@ -4,6 +4,7 @@
 
 #include "teacher/class_report.h"
 
+#include "content/program_identity.h"
 #include "journal/class_analysis.h"
 #include "journal/class_rows.h"
 #include "teacher/level_charts.h"
@@ -138,8 +139,9 @@ bool saveClassReport(const QString &path, const ReportHeading &heading, const st
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
                                      QPageLayout::Millimeter));
     writer.setResolution(96);
-    writer.setTitle(QStringLiteral("Журнал класса: %1").arg(QFileInfo(heading.folder).fileName()));
-    writer.setCreator(QStringLiteral("Электрические явления"));
+    const QString reportTitle = QStringLiteral("%1: %2").arg(QString::fromUtf8(teacherEntryTitle), QFileInfo(heading.folder).fileName());
+    writer.setTitle(reportTitle);
+    writer.setCreator(QString::fromUtf8(programTitle));
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
@@ -152,7 +154,7 @@ bool saveClassReport(const QString &path, const ReportHeading &heading, const st
     title.setPointSizeF(13);
     title.setBold(true);
     painter.setFont(title);
-    cursor.line(QStringLiteral("Журнал класса: %1").arg(QFileInfo(heading.folder).fileName()));
+    cursor.line(reportTitle);
     painter.setFont(font);
     cursor.line(QStringLiteral("Папка: %1").arg(QDir::toNativeSeparators(heading.folder)));
     cursor.line(QStringLiteral("Отбор: %1").arg(heading.filters));

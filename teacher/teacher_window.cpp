@@ -4,6 +4,7 @@
 
 #include "teacher/teacher_window.h"
 
+#include "content/program_identity.h"
 #include "journal/class_csv.h"
 #include "journal/pupil_names.h"
 #include "teacher/class_folders.h"
@@ -64,7 +65,7 @@ TeacherWindow::TeacherWindow(const QString &folder, QWidget *parent)
       lastOfEachPupil_(new QCheckBox(QStringLiteral("&только последний тест каждого ученика"))), unlisted_(new QLabel),
       pages_(new QTabWidget), table_(new QTableView), details_(new QPlainTextEdit), skipped_(new QTableWidget(0, 2))
 {
-    setWindowTitle(QStringLiteral("Журнал класса — %1").arg(QDir::toNativeSeparators(folder)));
+    setWindowTitle(QStringLiteral("%1 — %2").arg(QString::fromUtf8(teacherEntryTitle), QDir::toNativeSeparators(folder)));
 
     classFilter_->setObjectName(QStringLiteral("classFilter"));
     classFilter_->addItem(QStringLiteral("все классы"));

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 cmake_minimum_required(VERSION 3.25)
-# Installs the build into a scratch prefix and checks what a desktop will find there.
-#   cmake -DBUILD_DIR=… -DPREFIX=… -P install_test.cmake
+# Installs the build into a scratch prefix and checks what a desktop will find there, the entries
+# named as the build names the program and the teacher's window.
+#   cmake -DBUILD_DIR=… -DPREFIX=… -DPROGRAM_TITLE=… -DTEACHER_ENTRY_TITLE=… -P install_test.cmake
 set(APP_ID ru.shkola.ElektricheskieYavleniya)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -37,10 +38,10 @@ function(check_desktop_entry entry)
     endforeach()
 endfunction()
 check_desktop_entry(${APP_ID}.desktop "Exec=electrical-phenomena" "Icon=${APP_ID}"
-                    "Categories=Education,Physics," "Name[ru]=Электрические явления")
+                    "Categories=Education,Physics," "Name[ru]=${PROGRAM_TITLE}")
 check_desktop_entry(${APP_ID}.Teacher.desktop "Exec=electrical-phenomena --teacher" "Icon=${APP_ID}"
                     "Categories=Education,Physics,"
-                    "Name[ru]=Журнал класса")
+                    "Name[ru]=${TEACHER_ENTRY_TITLE}")
 foreach(entry ${APP_ID}.desktop ${APP_ID}.Teacher.desktop)
     execute_process(COMMAND desktop-file-validate ${PREFIX}/share/applications/${entry}
                     RESULT_VARIABLE valid OUTPUT_VARIABLE report ERROR_VARIABLE report)

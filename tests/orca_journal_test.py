@@ -16,7 +16,7 @@ import subprocess
 import sys
 import tempfile
 
-from orca_session import OrcaSession, Skip, unavailable
+from orca_session import OrcaSession, Skip, build_name, unavailable
 from orca_test import Listener, choose, level_questions
 
 DIALOG = "Кто проходит тест"
@@ -79,7 +79,7 @@ def hear_a_row(program, folder):
     with OrcaSession(program, arguments=["--teacher", folder]) as session:
         spoken = session.focus_window()
         heard.transcript.append(f"the teacher's window [focus]: {spoken}")
-        if not any("Журнал класса" in utterance for utterance in spoken):
+        if not any(build_name("TEACHER_ENTRY_TITLE") in utterance for utterance in spoken):
             heard.failures.append(f"the window's name is not heard: {spoken}")
         # Tab through the filters and buttons to the table, where the row is read whole.
         for _ in range(12):

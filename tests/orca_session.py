@@ -39,6 +39,15 @@ def unavailable(why):
     sys.exit(1)
 
 
+def build_name(variable):
+    """A name the build states once (the pupil's window's title, the teacher's window's), handed
+    to the test by CTest in the environment."""
+    value = os.environ.get(variable)
+    if not value:
+        sys.exit(f"{variable} is not set: run this test through ctest")
+    return value
+
+
 def wait_until(condition, seconds, why):
     """Polls until `condition()` holds; RuntimeError(why) when `seconds` pass first."""
     deadline = time.monotonic() + seconds

@@ -33,7 +33,7 @@ import tempfile
 # The session module is imported from the source tree, which keeps no compiled copy of it.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_session import OrcaSession, Skip, unavailable  # noqa: E402
+from orca_session import OrcaSession, Skip, build_name, unavailable  # noqa: E402
 
 
 def heard_marks(name):
@@ -257,7 +257,7 @@ def medium_asides(listener):
 
 
 def take_every_test(listener, bank):
-    listener.step("the window gets focus", None, "Электрические явления", "Ok")
+    listener.step("the window gets focus", None, build_name("PROGRAM_TITLE"), "Ok")
     listener.step("Space on Ok", "space", "выбор уровня сложности", "простой")
     take_a_test(listener, "Medium", level_questions(bank, "Medium"), medium_asides(listener))
     take_a_test(listener, "Hard", level_questions(bank, "Hard"))

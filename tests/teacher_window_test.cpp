@@ -9,6 +9,7 @@
 
 #include "tests/support/sample_result.h"
 
+#include "content/program_identity.h"
 #include "journal/class_analysis.h"
 #include "journal/class_rows.h"
 #include "journal/result_format.h"
@@ -598,7 +599,7 @@ private slots:
         QVERIFY(reader.waitForFinished(20000));
         QCOMPARE(reader.exitCode(), 0);
         const QString text = QString::fromUtf8(reader.readAllStandardOutput());
-        for (const QString &expected : {QStringLiteral("Журнал класса: 8-классы"), QStringLiteral("уровень «простой»"),
+        for (const QString &expected : {QString::fromUtf8(teacherEntryTitle) + QStringLiteral(": 8-классы"), QStringLiteral("уровень «простой»"),
                                         QStringLiteral("тесты с 02.11.2026 по 03.11.2026"), QStringLiteral("Напечатано"),
                                         QStringLiteral("Петров Пётр"), QStringLiteral("Сидоров Семён"),
                                         QStringLiteral("вопрос 1: чаще всего выбирали A — 50 %"), QStringLiteral("9 75 %")})

@@ -8,6 +8,7 @@
 #include "tests/support/phase_check.h"
 #include "tests/support/real_window.h"
 
+#include "content/program_identity.h"
 #include "engine/controls.h"
 #include "engine/test_engine.h"
 #include "ui/window/looks.h"
@@ -94,7 +95,7 @@ private slots:
     {
         RealWindow window;
         Form1 &form = window.form();
-        QCOMPARE(form.windowTitle(), "Электрические явления");
+        QCOMPARE(form.windowTitle(), QString::fromUtf8(programTitle));
         QCOMPARE(form.size(), QSize(800, 539));
         QCOMPARE(form.findChildren<QWidget *>(QRegularExpression("^(Frame|Option|Command|Label|Image)\\d+$")).size(),
                  controlCount);

@@ -17,6 +17,7 @@
 #include "ui/window/pupil_dialog.h"
 
 #include "assets/picture_resources.h"
+#include "content/program_identity.h"
 #include "engine/controls.h"
 #include "journal/pupil_names.h"
 
@@ -63,7 +64,7 @@ Form1::Form1(QWidget *parent)
       pictures_(engine_.session(), controls_, [this](int n) { return static_cast<PictureView *>(control(image(n))); })
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Электрические явления"));
+    setWindowTitle(QString::fromUtf8(programTitle));
     setWindowIcon(QIcon(QPixmap::fromImage(windowIconImage())));
     setFixedSize(clientWidth, clientHeight);
     // The first frame shows the title picture. It is decoded on another core meanwhile, as loading

@@ -14,6 +14,7 @@
 // side by side are left in WINE_TEST_SHOTS where that is set.
 
 #include "content/level.h"
+#include "content/program_identity.h"
 #include "content/question_bank.h"
 #include "engine/controls.h"
 #include "engine/grading.h"
@@ -53,6 +54,10 @@ std::map<QString, QRect> parseLayout(const QString &printed)
 }
 
 QString nameOf(Control control) { return QString::fromStdString(controlName(control)); }
+
+QString pupilWindowTitle() { return QString::fromUtf8(programTitle); }
+
+QString teacherEntry() { return QString::fromUtf8(teacherEntryTitle); }
 
 // The colour that covers most of a region: a marker's back colour around its number.
 QRgb commonestColour(const QImage &image, QRect region)
@@ -199,7 +204,7 @@ QImage WineTest::linuxWindowShot()
     QProcess linuxRun;
     linuxRun.setProcessEnvironment(desktop_->environment());
     linuxRun.start(QStringLiteral(LINUX_PROGRAM), {});
-    const std::optional<ShownWindow> window = desktop_->waitForWindow(QStringLiteral("Электрические явления"));
+    const std::optional<ShownWindow> window = desktop_->waitForWindow(pupilWindowTitle());
     QImage shot;
     if (window)
         shot = desktop_->settledShot(window->area);
@@ -229,7 +234,7 @@ void WineTest::theWindowIsLaidOutAsOnLinux()
     // On the screen, the window's client area is as large as the program says, and as on Linux.
     QProcess windowsRun;
     desktop_->startWindowsProgram(windowsRun, portableProgram());
-    const std::optional<ShownWindow> window = desktop_->waitForWindow(QStringLiteral("Электрические явления"));
+    const std::optional<ShownWindow> window = desktop_->waitForWindow(pupilWindowTitle());
     QVERIFY2(window, "the Windows program showed no window");
     QCOMPARE(window->area.size(), expected.at(QStringLiteral("Form1")).size());
     const QImage windowsShot = desktop_->settledShot(window->area);
@@ -285,7 +290,7 @@ void WineTest::aWholeTestByMouse()
     QVERIFY2(!layout_.empty(), "the layout test must run first");
     QProcess windowsRun;
     desktop_->startWindowsProgram(windowsRun, portableProgram());
-    const std::optional<ShownWindow> window = desktop_->waitForWindow(QStringLiteral("Электрические явления"));
+    const std::optional<ShownWindow> window = desktop_->waitForWindow(pupilWindowTitle());
     QVERIFY2(window, "the Windows program showed no window");
     const QPoint origin = window->area.topLeft();
     const auto press = [&](Control control) {
@@ -384,7 +389,7 @@ void WineTest::theJournalHoldsEachTestTaken()
 
 void WineTest::theInstallerInstallsAndRemovesItselfSilently()
 {
-    const QString installed = desktop_->driveC() + QStringLiteral("/Program Files/Электрические явления");
+    const QString installed = desktop_->driveC() + QStringLiteral("/Program Files/") + pupilWindowTitle();
     QVERIFY(!QDir(installed).exists());
     QProcess setup;
     desktop_->startWindowsProgram(setup, required("WINDOWS_SETUP"), {QStringLiteral("/S")});
@@ -393,13 +398,14 @@ void WineTest::theInstallerInstallsAndRemovesItselfSilently()
     QVERIFY2(QFile::exists(installed + QStringLiteral("/electrical-phenomena.exe")), "nothing was installed");
     QVERIFY2(QFile::exists(installed + QStringLiteral("/uninstall.exe")), "no uninstaller was installed");
     const QString startMenu = desktop_->driveC() + QStringLiteral("/ProgramData/Microsoft/Windows/Start Menu/Programs");
-    const QStringList entries{QStringLiteral("/Электрические явления.lnk"), QStringLiteral("/Журнал класса.lnk")};
+    // The installer names the folder and the Start-menu entries as the windows are titled.
+    const QStringList entries{u'/' + pupilWindowTitle() + QStringLiteral(".lnk"), u'/' + teacherEntry() + QStringLiteral(".lnk")};
     for (const QString &entry : entries)
         QVERIFY2(QFile::exists(startMenu + entry), qPrintable(QStringLiteral("no Start-menu entry ") + entry));
 
     QProcess program;
     desktop_->startWindowsProgram(program, desktop_->windowsPath(installed) + QStringLiteral("\\electrical-phenomena.exe"));
-    QVERIFY2(desktop_->waitForWindow(QStringLiteral("Электрические явления")), "the installed program showed no window");
+    QVERIFY2(desktop_->waitForWindow(pupilWindowTitle()), "the installed program showed no window");
     desktop_->endWindowsPrograms();
     program.waitForFinished();
 
@@ -411,7 +417,7 @@ void WineTest::theInstallerInstallsAndRemovesItselfSilently()
     setting.close();
     // Wine's shell does not start a link whose target's folder has Cyrillic letters ("File not
     // found"), so the test reads what the link holds (its strings are UTF-16) and starts that.
-    QFile link(startMenu + QStringLiteral("/Журнал класса.lnk"));
+    QFile link(startMenu + u'/' + teacherEntry() + QStringLiteral(".lnk"));
     QVERIFY(link.open(QIODevice::ReadOnly));
     const QByteArray bytes = link.readAll();
     // A string of the link may begin at an odd byte.
@@ -423,7 +429,7 @@ void WineTest::theInstallerInstallsAndRemovesItselfSilently()
     QProcess teacher;
     desktop_->startWindowsProgram(teacher, desktop_->windowsPath(installed) + QStringLiteral("\\electrical-phenomena.exe"),
                                   {QStringLiteral("--teacher")});
-    QVERIFY2(desktop_->waitForWindow(literalPattern(QStringLiteral("Журнал класса — ") + journalFolder())),
+    QVERIFY2(desktop_->waitForWindow(literalPattern(teacherEntry() + QStringLiteral(" — ") + journalFolder())),
              "the teacher's Start-menu entry opened no window on the class folder");
     desktop_->endWindowsPrograms();
     teacher.waitForFinished();
