@@ -12,7 +12,8 @@ tree with pyatspi. It takes the program to question 1 of the simple level by the
 actions, through the dialog that asks who takes the test (its fields named by their labels, what
 is typed in them read back, its buttons named), then checks that the only picture showing is that
 question's, as an image with its name and description, and that the covered pictures are not
-showing.
+showing; and that the button that starts the test describes the keys that choose the answers and
+read the picture, and no longer once the test is under way.
 
     atspi_test.py PROGRAM
 
@@ -60,10 +61,18 @@ def answer_who_takes_the_test(pyatspi, application):
     print("PASSED: the dialog's fields are named by their labels and read back what is typed")
 
 
+# What the description of the button that starts a test must say: the keys 1 to 4, in words, choose
+# the answer, and 0 reads the question's picture.
+KEYS_TOLD = ("от одного до четырёх", "ответ", "ноль", "рисунок")
+
+
 def check(pyatspi, app):
     application = find_application(pyatspi, app)
     press(pyatspi, application, pyatspi.ROLE_PUSH_BUTTON, "Ok")
     press(pyatspi, application, pyatspi.ROLE_RADIO_BUTTON, "простой")
+    told = by_name(list(walk(application)), pyatspi.ROLE_PUSH_BUTTON, "начать").description
+    if not all(phrase in told.lower() for phrase in KEYS_TOLD):
+        fail(f"the button начать is described as {told!r}, which does not tell the keys")
     press(pyatspi, application, pyatspi.ROLE_PUSH_BUTTON, "начать")
     answer_who_takes_the_test(pyatspi, application)
 
@@ -87,6 +96,10 @@ def check(pyatspi, app):
     if title.getState().contains(pyatspi.STATE_SHOWING):
         fail("the title picture under question 1 is reported as showing")
     print("PASSED: question 1 of the simple level reads as one image with its description")
+    step = by_name(list(walk(application)), pyatspi.ROLE_PUSH_BUTTON, "ввод")
+    if step.description:
+        fail(f"within the test the button ввод still tells {step.description!r}")
+    print(f"PASSED: the button начать tells {told!r}, and ввод within the test tells nothing")
 
 
 if __name__ == "__main__":

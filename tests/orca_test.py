@@ -9,12 +9,14 @@
 Orca itself runs headless (tests/orca_session.py) and this checks, key by key, what it says: the
 window's name and focus, the level's grade table, each question with its number and text,
 each answer chosen by its number key, with its values and units in words as a teacher reads them,
-each verdict, the end of the test, the mark, and the way back to the level choice; that focus never
+each verdict, the end of the test, the mark, and the way back to the level choice; that the keys
+which choose the answers and read the picture are told on the way into each test, on the button
+that starts it, and not again within the test; that focus never
 lands on a hidden or disabled control; that Orca's own idea of the focused step button follows its
 caption from "начать" to "ввод"; that flat review at medium question 7 finds question 7's picture
 and no other, and its description from there; and that nothing the program hands Orca holds
 punctuation that Orca reads aloud. It prints how many seconds Orca's speech of each whole test
-lasts, as espeak-ng's Russian voice says it.
+lasts, and of the keys told, as espeak-ng's Russian voice says it.
 
     orca_test.py PROGRAM QUESTION_BANK_SOURCE
 
@@ -100,6 +102,11 @@ def spoken(printed):
 
 LEVELS = {"Simple": "простой", "Medium": "средний", "Hard": "сложный"}
 
+# What the keys told before a test must say, whatever Orca's wording around it: the keys 1 to 4
+# (in words, which a synthesiser says in the right case) choose the answer, and 0 reads the
+# question's picture, which nothing else says is there.
+KEYS_TOLD = ("от одного до четырёх", "ответ", "ноль", "рисунок")
+
 
 def level_questions(source, level):
     """(text, answers, key letter) of questions 1 to 10 of a level."""
@@ -127,6 +134,8 @@ class Listener:
         # that a pupil need not take (flat review, a look at an answer) is left out.
         self.test_speech = {}
         self.level = None
+        # Orca's utterances that told the keys, each time it told them.
+        self.keys_told = []
 
     def step(self, what, key, *wanted, also=(), focus=None, unwanted=(), aside=False):
         """Presses the key and checks what Orca says: the wanted phrases in their order, the others
@@ -205,18 +214,19 @@ def choose(listener, level):
     listener.step(f"Space on the {names[at]} level", "space", "выбрано", "Таблица оценок", f"{names[at]} уровень")
     for name in names[at + 1:]:
         listener.step(f"Tab to the {name} level", "Tab", name)
-    listener.step("Tab to the step button", "Tab", "начать")
+    said = listener.step("Tab to the step button", "Tab", "начать", also=KEYS_TOLD)
+    listener.keys_told.append([utterance for utterance in said if plain(KEYS_TOLD[0]) in plain(utterance)])
 
 
 def take_a_test(listener, level, questions, aside_at=None):
     """A whole test of the level from the level choice back to it; `aside_at(number)` takes the
     steps aside a pupil may take at a question before choosing its answer."""
     choose(listener, level)
-    listener.step("Space on начать", "space", "вопрос 1 из десяти", spoken(questions[0][0]))
+    listener.step("Space on начать", "space", "вопрос 1 из десяти", spoken(questions[0][0]), unwanted=KEYS_TOLD[:1])
     # Orca's own record of the focused button follows its caption, and "where am I" gives the new word.
     if listener.session.focus_record() != "ввод":
         listener.failures.append(f"after the first press Orca records the focus on {listener.session.focus_record()!r}")
-    listener.step("where am I on the step button", "KP_Enter", "ввод", unwanted=("начать",), aside=True)
+    listener.step("where am I on the step button", "KP_Enter", "ввод", unwanted=("начать", KEYS_TOLD[0]), aside=True)
     wrong = WRONG_QUESTION.get(level)
     for number, (_, answers, key) in enumerate(questions, start=1):
         letter = key if number != wrong else "A" if key != "A" else "B"
@@ -250,7 +260,7 @@ def medium_asides(listener):
                               aside=True)
             else:
                 listener.step("Tab to answer A at question 2", "Tab", *answer, "не выбрано", aside=True)
-            listener.step("Shift+Tab back to ввод", "shift+Tab", "ввод", aside=True)
+            listener.step("Shift+Tab back to ввод", "shift+Tab", "ввод", unwanted=KEYS_TOLD[:1], aside=True)
         if number == 7:
             check_flat_review_at_question_7(listener)
     return aside
@@ -285,6 +295,9 @@ def print_speech_seconds(listener):
             return
         print(f"seconds of speech, a whole {LEVELS[level]} test: {seconds:.1f} s "
               f"in {len(listener.test_speech.get(level, []))} utterances")
+    if listener.keys_told and listener.keys_told[0]:
+        print(f"seconds of speech, the keys told on the button that starts a test (once a test): "
+              f"{speech_seconds(listener.keys_told[0]):.1f} s in {listener.keys_told[0]}")
 
 
 def inside_the_session(program, bank):

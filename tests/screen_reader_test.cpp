@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace physics;
@@ -294,6 +295,36 @@ private slots:
         ear.news();
         QTest::keyClick(&window.form(), Qt::Key_1);
         QCOMPARE(ear.news(), QStringList());
+    }
+
+    // The keys are told on the way into each test, by the button that starts it, which a keyboard
+    // pupil reaches before every test; not within the test, where the pupil comes back to that
+    // button after every look at an answer.
+    void theKeysAreToldOnTheWayIntoEachTest()
+    {
+        RealWindow window;
+        QAccessibleInterface *step = QAccessible::queryAccessibleInterface(window.widget(stepButton));
+        const auto told = [step] { return step->text(QAccessible::Description); };
+        window.click(okButton);
+        const QString keys = told();
+        for (const char *meant : {"от одного до четырёх", "ответ", "ноль", "рисунок"})
+            QVERIFY2(keys.contains(QString::fromUtf8(meant)), qPrintable(keys));
+        // A synthesiser reads "от 1 до 4" as "от один до четыре"; nor may a mark be read aloud.
+        QVERIFY2(!keys.contains(QRegularExpression(QStringLiteral("\\d"))), qPrintable(keys));
+        QCOMPARE(forListening(keys), keys);
+
+        window.click(levelButton(Level::Hard));
+        QCOMPARE(told(), keys);
+        for (int press = 1; press <= 11; ++press) {
+            window.click(stepButton);
+            QVERIFY2(told().isEmpty(), qPrintable(QStringLiteral("after press %1: %2").arg(press).arg(told())));
+        }
+        window.click(gradeButton);
+        window.click(okButton);
+        window.click(levelButton(Level::Simple));
+        QCOMPARE(told(), keys);
+        window.click(stepButton);
+        QCOMPARE(told(), QString());
     }
 
     // An empty label is nothing to read: it neither has a name nor borrows its frame's title.

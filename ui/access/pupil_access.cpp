@@ -27,12 +27,19 @@ constexpr Control focusOrder[] = {levelButton(Level::Simple), levelButton(Level:
                                   answerButton('A'), answerButton('B'), answerButton('C'), answerButton('D'),
                                   gradeButton, stepButton, okButton};
 
+// Nothing on screen shows the keys, and a question's news no longer names its picture, so a
+// listener is told both on the way into each test, on the button that starts it, and not again
+// within the test, where every return to that button would repeat it.
+// In words, not digits: "от 1 до 4" is read "от один до четыре".
+constexpr char16_t keysTold[] = u"Клавиши от одного до четырёх выбирают ответ. Клавиша ноль читает рисунок к вопросу.";
+
 } // namespace
 
 PupilAccess::PupilAccess(QWidget &form, WidgetWindow &controls)
     : QObject(&form), form_(form), controls_(controls), announcer_(new Announcer(&form))
 {
     setFocusOrder();
+    tellKeysOnStart();
     labelAnswerButtons();
     selectAnswersByNumber();
     readPictureByKey();
@@ -52,6 +59,17 @@ void PupilAccess::setFocusOrder()
 {
     for (std::size_t i = 1; i < std::size(focusOrder); ++i)
         QWidget::setTabOrder(controls_.widget(focusOrder[i - 1]), controls_.widget(focusOrder[i]));
+}
+
+// The step button describes the keys while it starts a test. Its caption alone says so: every
+// handler that ends or begins a test sets it.
+void PupilAccess::tellKeysOnStart()
+{
+    QWidget *button = controls_.widget(stepButton);
+    const bool starts = controls_.caption(stepButton) == QString::fromUtf8(startCaption);
+    const QString told = starts ? QString::fromUtf16(keysTold) : QString();
+    if (button->accessibleDescription() != told)
+        button->setAccessibleDescription(told);
 }
 
 // A screen reader on the button "B" also reads the answer that stands beside it.
@@ -105,6 +123,7 @@ void PupilAccess::press(Control pressed, const std::function<void()> &handler)
     focusHeld_ = false;
     if (hadFocus && !controls_.isUsable(pressed))
         moveFocusOnFrom(pressed);
+    tellKeysOnStart();
     if (news)
         announcer_->say(news->sinceThen());
 }

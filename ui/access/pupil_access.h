@@ -19,8 +19,9 @@ class WidgetWindow;
 
 // What a pupil at the keyboard or with a screen reader is given beyond the controls themselves:
 // the Tab order, the focus kept on a control that can be used across each press, the keys 1 to 4
-// that choose an answer and 0 that reads the picture on top, the answer texts tied to their
-// buttons, and the news of each press spoken. Form1 hands it every button that runs a handler.
+// that choose an answer and 0 that reads the picture on top (and a screen reader told of them on
+// the button that starts a test), the answer texts tied to their buttons, and the news of each
+// press spoken. Form1 hands it every button that runs a handler.
 class PupilAccess : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +40,7 @@ protected:
 private:
     void press(Control pressed, const std::function<void()> &handler);
     void setFocusOrder();
+    void tellKeysOnStart();
     void labelAnswerButtons();
     void selectAnswersByNumber();
     void readPictureByKey();
