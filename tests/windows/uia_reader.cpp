@@ -400,6 +400,18 @@ HWND findWindow(const std::wstring &title)
     return nullptr;
 }
 
+// Under Wine the first question to a program that has just shown its window may find its
+// provider not there yet (UIA_E_ELEMENTNOTAVAILABLE): it is asked again for a few seconds.
+template <class Call> HRESULT untilAnswered(Call call)
+{
+    HRESULT result = call();
+    for (int attempt = 0; FAILED(result) && attempt < 20; ++attempt) {
+        Sleep(250);
+        result = call();
+    }
+    return result;
+}
+
 void pressTab(HWND window)
 {
     SetForegroundWindow(window);
@@ -465,7 +477,7 @@ int wmain(int argc, wchar_t **argv)
             if (FAILED(result = raw ? automation->get_RawViewWalker(walker.out()) : automation->get_ControlViewWalker(walker.out())) ||
                 !walker)
                 printError(raw ? L"RawViewWalker" : L"ControlViewWalker", result);
-            else if (FAILED(result = automation->ElementFromHandle(window, &element)) || !element)
+            else if (FAILED(result = untilAnswered([&] { return automation->ElementFromHandle(window, &element); })) || !element)
                 printError(L"ElementFromHandle", result);
             else
                 top = std::make_unique<ComNode>(element, walker.get());
@@ -479,7 +491,7 @@ int wmain(int argc, wchar_t **argv)
                 print(L"error\tuiautomationcore.dll\tno UiaNodeFromHandle, UiaNavigate or UiaGetPropertyValue");
             else {
                 print(L"client\tnode");
-                if (FAILED(result = api.fromHandle(window, &node)) || !node)
+                if (FAILED(result = untilAnswered([&] { return api.fromHandle(window, &node); })) || !node)
                     printError(L"UiaNodeFromHandle", result);
                 else
                     top = std::make_unique<FlatNode>(api, node);
