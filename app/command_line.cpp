@@ -5,10 +5,13 @@
 #include "app/command_line.h"
 
 #include "app/console_output.h"
+#include "app/installer_setting.h"
+#include "app/journal_start.h"
 #include "app/journal_command.h"
 #include "content/program_identity.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -72,10 +76,17 @@ struct Options {
     // For the tests that hold a build for another system to this one's window: not for pupils,
     // so left out of the help.
     QCommandLineOption printLayout{QStringLiteral("print-layout")};
+    // For the installers, which are told the class folder (the setup's /JOURNAL=, the MSI's
+    // JOURNAL=) and leave it to the program to write as its settings are read: not for pupils either.
+    QCommandLineOption installJournal{QStringLiteral("install-journal"), {}, QStringLiteral("folder")};
+    QCommandLineOption uninstallJournal{QStringLiteral("uninstall-journal")};
     // The toolkit's own, which it reads from the same command line.
     QCommandLineOption platform{QStringLiteral("platform"), {}, QStringLiteral("name")};
 
-    QList<QCommandLineOption> all() const { return {help, version, teacher, journal, csv, today, since, printLayout, platform}; }
+    QList<QCommandLineOption> all() const
+    {
+        return {help, version, teacher, journal, csv, today, since, printLayout, installJournal, uninstallJournal, platform};
+    }
 };
 
 // The arguments as the toolkit will read them: on Windows argv holds a folder's name only as far
@@ -117,11 +128,27 @@ QString parseFailure(const QCommandLineParser &parser, const QStringList &argume
     return parser.errorText();
 }
 
+// Writes the installer's class folder, or removes it when none is given. An installer runs
+// this unseen, so why nothing was done goes to its log through the exit status and stderr.
+int keepInstallerSetting(int argc, char **argv, const std::optional<QString> &folder)
+{
+    const QCoreApplication core(argc, argv);
+    const QString file = systemSettingsFile();
+    const auto refused = folder ? writeInstallerSetting(file, *folder) : removeInstallerSetting(file);
+    if (!refused)
+        return 0;
+    const ConsoleOutput console;
+    std::fprintf(stderr, "%s: %s\n", program, qUtf8Printable(*refused));
+    return 1;
+}
+
+#ifndef Q_OS_WIN  // only a session on Linux may have no display
 bool isSet(const char *variable)
 {
     const char *value = std::getenv(variable);
     return value != nullptr && *value != '\0';
 }
+#endif
 
 void refuse(const std::string &why)
 {
@@ -174,6 +201,8 @@ std::variant<int, WindowStart> readCommandLine(int argc, char **argv)
         std::printf("%s %s\n", program, programVersion);
         return 0;
     }
+    if (parser.isSet(options.installJournal) || parser.isSet(options.uninstallJournal))
+        return keepInstallerSetting(argc, argv, parser.isSet(options.installJournal) ? std::optional(parser.value(options.installJournal)) : std::nullopt);
     const QStringList folders = parser.positionalArguments();
     const bool journal = parser.isSet(options.journal);
     if (journal && parser.isSet(options.teacher))

@@ -40,8 +40,7 @@ std::optional<QString> systemSetting(const char *key)
     if (auto byPolicy = policySetting(key))
         return byPolicy;
     // Read as typed, for a Windows folder is written with backslashes: \\server\klass-8a.
-    return settingAsTyped(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(settingsName) + QLatin1String(".ini"),
-                          u"journal", QString::fromLatin1(key));
+    return settingAsTyped(systemSettingsFile(), u"journal", QString::fromLatin1(key));
 #else
     // On Linux Qt's native settings are its INI format, in /etc/xdg/electrical-phenomena.conf
     // (the first folder of XDG_CONFIG_DIRS where that is set); its IniFormat would read a .ini.
@@ -52,6 +51,15 @@ std::optional<QString> systemSetting(const char *key)
 }
 
 } // namespace
+
+QString systemSettingsFile()
+{
+#ifdef Q_OS_WIN
+    return QCoreApplication::applicationDirPath() + u'/' + QLatin1String(settingsName) + QLatin1String(".ini");
+#else
+    return QSettings(QSettings::NativeFormat, QSettings::SystemScope, QLatin1String(settingsName)).fileName();
+#endif
+}
 
 JournalSettings journalSettings()
 {

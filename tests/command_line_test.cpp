@@ -11,10 +11,39 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace physics;
+
+namespace {
+
+struct Run {
+    int status;
+    QString said;
+};
+
+// The program run with the system's settings in a folder of the test's own.
+Run runWith(const QString &configFolder, const QStringList &arguments)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), configFolder);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PROGRAM), arguments);
+    if (!program.waitForFinished(30000))
+        return {-1, QStringLiteral("did not finish")};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -98,6 +127,56 @@ private slots:
     void aMissingSettingsFileIsNoSetting()
     {
         QVERIFY(!settingAsTyped(QStringLiteral("/nonexistent/electrical-phenomena.ini"), u"journal", u"folder"));
+    }
+
+    // What an installer was told to keep as the class folder is its own: written and rewritten,
+    // removed at uninstall, and never a file an administrator wrote by hand.
+    void theInstallersFolderIsItsOwn_data()
+    {
+        QTest::addColumn<QString>("before");  // "", "installer" (its own, written first) or a hand-written text
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("folderAfter");  // what the program then reads; "" for no file
+        const QString hand = QStringLiteral("[journal]\nfolder=/srv/сделано вручную\n");
+        const QString cyrillic = QStringLiteral("/srv/Журнал 8 А");
+        QTest::newRow("written where none was") << "" << QStringList{"--install-journal", cyrillic} << 0 << cyrillic;
+        QTest::newRow("its own rewritten") << "installer" << QStringList{"--install-journal", cyrillic} << 0 << cyrillic;
+        QTest::newRow("a hand-written one left") << hand << QStringList{"--install-journal", cyrillic} << 1 << "/srv/сделано вручную";
+        QTest::newRow("a folder of two lines refused") << "" << QStringList{"--install-journal", "/srv/a\nask-name=false"} << 1 << "";
+        QTest::newRow("an empty folder refused") << "" << QStringList{"--install-journal", " "} << 1 << "";
+        QTest::newRow("its own removed") << "installer" << QStringList{"--uninstall-journal"} << 0 << "";
+        QTest::newRow("a hand-written one kept") << hand << QStringList{"--uninstall-journal"} << 1 << "/srv/сделано вручную";
+        QTest::newRow("none to remove") << "" << QStringList{"--uninstall-journal"} << 0 << "";
+    }
+    void theInstallersFolderIsItsOwn()
+    {
+        QFETCH(QString, before);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, folderAfter);
+        const QTemporaryDir config;
+        const QString file = config.filePath(QStringLiteral("electrical-phenomena.conf"));
+        if (before == u"installer") {
+            QCOMPARE(runWith(config.path(), {"--install-journal", "/srv/старая"}).status, 0);
+        } else if (!before.isEmpty()) {
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write(before.toUtf8());
+        }
+        const QByteArray old = contentOf(file);
+
+        const Run run = runWith(config.path(), arguments);
+        QVERIFY2(run.status == status, qPrintable(run.said));
+        if (status != 0)
+            QVERIFY2(run.said.startsWith(u"electrical-phenomena: "), qPrintable(run.said));
+        if (!before.isEmpty() && before != u"installer")
+            QCOMPARE(contentOf(file), old);
+        QCOMPARE(QFile::exists(file), !folderAfter.isEmpty());
+        if (!folderAfter.isEmpty()) {
+            const QSettings settings(file, QSettings::IniFormat);
+            QCOMPARE(settings.value("journal/folder").toString(), folderAfter);
+            QCOMPARE(settings.allKeys(), QStringList{"journal/folder"});
+        }
     }
 };
 

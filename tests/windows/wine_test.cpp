@@ -22,8 +22,10 @@
 #include "ui/window/looks.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <map>
@@ -139,10 +141,20 @@ private slots:
     void aWholeTestByMouse();
     void theJournalHoldsEachTestTaken();
     void theInstallerInstallsAndRemovesItselfSilently();
+    void theMsiInstallsUpgradesAndRemovesItself();
 
 private:
     QString portableProgram() const { return desktop_->windowsPath(portableFolder_) + QStringLiteral("\\electrical-phenomena.exe"); }
     static QString journalFolder() { return QStringLiteral("C:\\Школа\\Журнал 8 А"); }
+    static QString installedFolder() { return QStringLiteral("/Program Files/") + pupilWindowTitle(); }
+    // A Windows program run to its end: its exit status.
+    int statusOf(const QString &program, const QStringList &arguments);
+    // The settings file beside the installed program holds this folder, in UTF-8.
+    void checkInstalledSetting(const QString &folder);
+    // Nothing of the program is left under Program Files nor in the Start menu.
+    void checkNothingLeft();
+    // The installed teacher's window opens on this folder.
+    void checkTeacherWindowOn(const QString &folder);
     QImage linuxWindowShot();
 
     std::optional<WineDesktop> desktop_;
@@ -156,6 +168,8 @@ void WineTest::initTestCase()
 {
     const QString zip = required("WINDOWS_ZIP");
     required("WINDOWS_SETUP");
+    required("WINDOWS_MSI");
+    required("WINDOWS_MSI_NEXT");
     shots_ = qEnvironmentVariable("WINE_TEST_SHOTS");
     desktop_.emplace();
     QVERIFY2(desktop_->start(), qPrintable(desktop_->failure()));
@@ -387,34 +401,74 @@ void WineTest::theJournalHoldsEachTestTaken()
     }
 }
 
+int WineTest::statusOf(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    desktop_->startWindowsProgram(process, program, arguments);
+    process.waitForFinished(180000);
+    // An uninstaller runs on from a copy of itself, and returns before it is done.
+    desktop_->waitForWindowsPrograms();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void WineTest::checkInstalledSetting(const QString &folder)
+{
+    QFile setting(desktop_->driveC() + installedFolder() + QStringLiteral("/electrical-phenomena.ini"));
+    QVERIFY2(setting.open(QIODevice::ReadOnly), "the installer wrote no setting beside the program");
+    const QString text = QString::fromUtf8(setting.readAll());
+    QVERIFY2(text.contains(QStringLiteral("\nfolder=") + folder + QLatin1Char('\n')), qPrintable(text));
+}
+
+void WineTest::checkNothingLeft()
+{
+    const QString installed = desktop_->driveC() + installedFolder();
+    QVERIFY2(!QDir(installed).exists(),
+             qPrintable(QStringLiteral("left behind: ") + QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' '))));
+    QDirIterator links(desktop_->driveC(), {QStringLiteral("*.lnk")}, QDir::Files, QDirIterator::Subdirectories);
+    while (links.hasNext()) {
+        const QString link = links.next();
+        QVERIFY2(!link.contains(pupilWindowTitle()) && !link.contains(teacherEntry()),
+                 qPrintable(QStringLiteral("left behind: the Start-menu entry ") + link));
+    }
+}
+
+void WineTest::checkTeacherWindowOn(const QString &folder)
+{
+    QProcess teacher;
+    desktop_->startWindowsProgram(teacher, desktop_->windowsPath(desktop_->driveC() + installedFolder()) + QStringLiteral("\\electrical-phenomena.exe"),
+                                  {QStringLiteral("--teacher")});
+    QVERIFY2(desktop_->waitForWindow(literalPattern(teacherEntry() + QStringLiteral(" — ") + folder)),
+             qPrintable(QStringLiteral("the teacher's window did not open on ") + folder));
+    desktop_->endWindowsPrograms();
+    teacher.waitForFinished();
+}
+
 void WineTest::theInstallerInstallsAndRemovesItselfSilently()
 {
-    const QString installed = desktop_->driveC() + QStringLiteral("/Program Files/") + pupilWindowTitle();
+    const QString installed = desktop_->driveC() + installedFolder();
     QVERIFY(!QDir(installed).exists());
-    QProcess setup;
-    desktop_->startWindowsProgram(setup, required("WINDOWS_SETUP"), {QStringLiteral("/S")});
-    QVERIFY(setup.waitForFinished(120000));
-    desktop_->waitForWindowsPrograms();
+    // The class folder given at install, Cyrillic letters and spaces included.
+    QCOMPARE(statusOf(required("WINDOWS_SETUP"), {QStringLiteral("/S"), QStringLiteral("/JOURNAL=") + journalFolder()}), 0);
     QVERIFY2(QFile::exists(installed + QStringLiteral("/electrical-phenomena.exe")), "nothing was installed");
     QVERIFY2(QFile::exists(installed + QStringLiteral("/uninstall.exe")), "no uninstaller was installed");
+    checkInstalledSetting(journalFolder());
     const QString startMenu = desktop_->driveC() + QStringLiteral("/ProgramData/Microsoft/Windows/Start Menu/Programs");
     // The installer names the folder and the Start-menu entries as the windows are titled.
     const QStringList entries{u'/' + pupilWindowTitle() + QStringLiteral(".lnk"), u'/' + teacherEntry() + QStringLiteral(".lnk")};
     for (const QString &entry : entries)
         QVERIFY2(QFile::exists(startMenu + entry), qPrintable(QStringLiteral("no Start-menu entry ") + entry));
+    // The MSI will not install over the setup, which keeps its own list of files.
+    QVERIFY(statusOf(QStringLiteral("msiexec"), {QStringLiteral("/i"), required("WINDOWS_MSI"), QStringLiteral("/qn")}) != 0);
+    QVERIFY2(QFile::exists(installed + QStringLiteral("/uninstall.exe")), "the MSI changed the setup's folder");
 
     QProcess program;
     desktop_->startWindowsProgram(program, desktop_->windowsPath(installed) + QStringLiteral("\\electrical-phenomena.exe"));
     QVERIFY2(desktop_->waitForWindow(pupilWindowTitle()), "the installed program showed no window");
+    // A running program is not half replaced: the setup says to close it, and installs nothing.
+    QVERIFY(statusOf(required("WINDOWS_SETUP"), {QStringLiteral("/S")}) != 0);
     desktop_->endWindowsPrograms();
     program.waitForFinished();
 
-    // The teacher's entry opens the window of the class folder the school set beside the program,
-    // where the whole tests above left their results.
-    QFile setting(installed + QStringLiteral("/electrical-phenomena.ini"));
-    QVERIFY(setting.open(QIODevice::WriteOnly));
-    setting.write(QStringLiteral("[journal]\r\nfolder=%1\r\n").arg(journalFolder()).toUtf8());
-    setting.close();
     // Wine's shell does not start a link whose target's folder has Cyrillic letters ("File not
     // found"), so the test reads what the link holds (its strings are UTF-16) and starts that.
     QFile link(startMenu + u'/' + teacherEntry() + QStringLiteral(".lnk"));
@@ -426,26 +480,66 @@ void WineTest::theInstallerInstallsAndRemovesItselfSilently()
     };
     QVERIFY2(utf16From(0).contains(QStringLiteral("--teacher")) || utf16From(1).contains(QStringLiteral("--teacher")),
              "the teacher's entry does not ask for the teacher's window");
-    QProcess teacher;
-    desktop_->startWindowsProgram(teacher, desktop_->windowsPath(installed) + QStringLiteral("\\electrical-phenomena.exe"),
-                                  {QStringLiteral("--teacher")});
-    QVERIFY2(desktop_->waitForWindow(literalPattern(teacherEntry() + QStringLiteral(" — ") + journalFolder())),
-             "the teacher's Start-menu entry opened no window on the class folder");
-    desktop_->endWindowsPrograms();
-    teacher.waitForFinished();
-    // Written by the test, not the installer: the uninstaller is held to remove only its own.
-    QVERIFY(setting.remove());
+    // The teacher's entry opens the window of the class folder the installer was given, where the
+    // whole tests above left their results.
+    checkTeacherWindowOn(journalFolder());
 
-    QProcess uninstall;
-    desktop_->startWindowsProgram(uninstall, desktop_->windowsPath(installed) + QStringLiteral("\\uninstall.exe"),
-                                  {QStringLiteral("/S")});
-    QVERIFY(uninstall.waitForFinished(120000));
-    // The uninstaller runs on from a copy of itself, and returns before it is done.
-    desktop_->waitForWindowsPrograms();
-    QVERIFY2(!QDir(installed).exists(),
-             qPrintable(QStringLiteral("left behind: ") + QDir(installed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' '))));
-    for (const QString &entry : entries)
-        QVERIFY2(!QFile::exists(startMenu + entry), qPrintable(QStringLiteral("left behind: the Start-menu entry ") + entry));
+    // What an administrator sets by Group Policy wins over the file beside the program.
+    const QString policyKey = QStringLiteral("HKLM\\SOFTWARE\\Policies\\ElectricalPhenomena\\Journal");
+    const QString byPolicy = QStringLiteral("\\\\server\\Журнал 8 Б");
+    QCOMPARE(statusOf(QStringLiteral("reg"), {QStringLiteral("add"), policyKey, QStringLiteral("/v"), QStringLiteral("folder"),
+                                              QStringLiteral("/t"), QStringLiteral("REG_SZ"), QStringLiteral("/d"), byPolicy, QStringLiteral("/f")}),
+             0);
+    checkTeacherWindowOn(byPolicy);
+    QCOMPARE(statusOf(QStringLiteral("reg"), {QStringLiteral("delete"), policyKey, QStringLiteral("/f")}), 0);
+
+    QCOMPARE(statusOf(desktop_->windowsPath(installed) + QStringLiteral("\\uninstall.exe"), {QStringLiteral("/S")}), 0);
+    // The setting the installer wrote goes with it.
+    checkNothingLeft();
+}
+
+void WineTest::theMsiInstallsUpgradesAndRemovesItself()
+{
+    const QString installed = desktop_->driveC() + installedFolder();
+    const QString msi = required("WINDOWS_MSI");
+    const QString next = required("WINDOWS_MSI_NEXT");
+    const QString folder = QStringLiteral("C:\\Школа\\Журнал 8 В");
+    QCOMPARE(statusOf(QStringLiteral("msiexec"), {QStringLiteral("/i"), msi, QStringLiteral("/qn"), QStringLiteral("JOURNAL=") + folder}), 0);
+    QVERIFY2(QFile::exists(installed + QStringLiteral("/electrical-phenomena.exe")), "the MSI installed nothing");
+    checkInstalledSetting(folder);
+    // Wine puts an MSI's Start-menu entries in the installing user's menu, not the machine's.
+    QStringList entries;
+    QDirIterator links(desktop_->driveC(), {QStringLiteral("*.lnk")}, QDir::Files, QDirIterator::Subdirectories);
+    while (links.hasNext())
+        entries << QFileInfo(links.next()).fileName();
+    QVERIFY2(entries.contains(pupilWindowTitle() + QStringLiteral(".lnk")) && entries.contains(teacherEntry() + QStringLiteral(".lnk")),
+             qPrintable(entries.join(QLatin1Char(' '))));
+    // The setup will not install over the MSI.
+    QVERIFY(statusOf(required("WINDOWS_SETUP"), {QStringLiteral("/S")}) != 0);
+    QVERIFY2(!QFile::exists(installed + QStringLiteral("/uninstall.exe")), "the setup installed over the MSI");
+    checkTeacherWindowOn(folder);
+
+    // A newer version replaces the older; the same version installed again stays one. Windows
+    // tells the older version's removal that it is an upgrade (UPGRADINGPRODUCTCODE), which keeps
+    // the installer's setting; Wine does not, and removes it, so here the upgrade is given the
+    // folder again, as an administrator who deploys a new version with its setting does.
+    const QString nextFolder = QStringLiteral("C:\\Школа\\Журнал 9 В");
+    QCOMPARE(statusOf(QStringLiteral("msiexec"), {QStringLiteral("/i"), next, QStringLiteral("/qn"), QStringLiteral("JOURNAL=") + nextFolder}), 0);
+    QCOMPARE(statusOf(QStringLiteral("msiexec"), {QStringLiteral("/i"), next, QStringLiteral("/qn")}), 0);
+    checkInstalledSetting(nextFolder);
+    // One entry in the list of programs, the newer one's (its version is in the package's name).
+    const QString listed = desktop_->runWindowsProgram(QStringLiteral("reg"), {QStringLiteral("query"),
+        QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"), QStringLiteral("/s")});
+    const auto listedVersion = [&listed](const QString &package) {
+        const QString version = QFileInfo(package).fileName().section(QLatin1Char('-'), 2, 2);
+        return listed.count(QRegularExpression(QStringLiteral("DisplayVersion\\s+REG_SZ\\s+") + QRegularExpression::escape(version) + QStringLiteral("\\s*$"),
+                                               QRegularExpression::MultilineOption));
+    };
+    QCOMPARE(listedVersion(msi), 0);
+    QCOMPARE(listedVersion(next), 1);
+
+    QCOMPARE(statusOf(QStringLiteral("msiexec"), {QStringLiteral("/x"), next, QStringLiteral("/qn")}), 0);
+    checkNothingLeft();
 }
 
 QTEST_GUILESS_MAIN(WineTest)
