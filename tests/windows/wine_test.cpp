@@ -4,14 +4,15 @@
 
 // The Windows build as a pupil and a school's administrator meet it, run under Wine on a private
 // X server with a throw-away Wine prefix: the portable folder unpacked to a path with Cyrillic
-// letters and spaces, its window laid out as the Linux one, one whole test of each level taken by
-// mouse clicks, the pupil's class and name typed into the dialog that starts each, with every
-// marker and the mark read off the screen, the three tests in the class's journal as the teacher
-// reads it, each under its pupil and class, and the installer installing and uninstalling without a
-// question.
+// letters and spaces, its window laid out as the Linux one and drawn at 125 % and 150 % where the
+// screen asks for it, one whole test of each level taken by mouse clicks, the pupil's class and
+// name typed into the dialog that starts each, with every marker and the mark read off the screen,
+// the three tests in the class's journal as the teacher reads it, each under its pupil and class,
+// and the installers installing, upgrading and uninstalling without a question.
 //
-// scripts/windows runs it with WINDOWS_ZIP and WINDOWS_SETUP set. Screenshots of the two windows
-// side by side are left in WINE_TEST_SHOTS where that is set.
+// scripts/windows runs it with WINDOWS_ZIP, WINDOWS_SETUP and the MSIs set. Screenshots of the two
+// windows side by side, and of the Windows one at each scale, are left in WINE_TEST_SHOTS where that
+// is set.
 
 #include "content/level.h"
 #include "content/program_identity.h"
@@ -84,6 +85,26 @@ double meanDifference(const QImage &a, const QImage &b)
     return sum / (3.0 * left.width() * left.height());
 }
 
+// How sharp a region is drawn: the mean step in grey between neighbouring pixels, across and down.
+// Letters and lines drawn at a scale keep their edges one pixel wide; the same drawn at 100 % and
+// enlarged spread each edge over more pixels, with smaller steps.
+double meanGradient(const QImage &image)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int y = 0; y + 1 < grey.height(); ++y) {
+        const uchar *line = grey.constScanLine(y), *below = grey.constScanLine(y + 1);
+        for (int x = 0; x + 1 < grey.width(); ++x)
+            sum += std::abs(line[x + 1] - line[x]) + std::abs(below[x] - line[x]);
+    }
+    return sum / (2.0 * (grey.width() - 1) * (grey.height() - 1));
+}
+
+QRect scaled(QRect rect, double scale)
+{
+    return QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale).toAlignedRect();
+}
+
 // How a pupil answers: the right letter, a wrong one, or nothing at all (possible only at the
 // first question, as a choice stays selected from one question to the next).
 enum class Answer { Right, Wrong, None };
@@ -137,6 +158,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void theWindowIsLaidOutAsOnLinux();
+    void theWindowIsDrawnAtTheScreensScale_data();
+    void theWindowIsDrawnAtTheScreensScale();
     void aWholeTestByMouse_data();
     void aWholeTestByMouse();
     void theJournalHoldsEachTestTaken();
@@ -149,6 +172,8 @@ private:
     static QString installedFolder() { return QStringLiteral("/Program Files/") + pupilWindowTitle(); }
     // A Windows program run to its end: its exit status.
     int statusOf(const QString &program, const QStringList &arguments);
+    // msiexec given a line as an administrator types it in cmd: its exit status.
+    int msiexecAsTyped(const QString &line);
     // The settings file beside the installed program holds this folder, in UTF-8.
     void checkInstalledSetting(const QString &folder);
     // Nothing of the program is left under Program Files nor in the Start menu.
@@ -160,6 +185,7 @@ private:
     std::optional<WineDesktop> desktop_;
     QString portableFolder_;  // inside the prefix's drive C
     std::map<QString, QRect> layout_;
+    QImage windowsShot_;  // the window as it opens, at 100 %
     std::vector<PupilRun> taken_;  // the whole tests, as their journal should hold them
     QString shots_;
 };
@@ -252,6 +278,7 @@ void WineTest::theWindowIsLaidOutAsOnLinux()
     QVERIFY2(window, "the Windows program showed no window");
     QCOMPARE(window->area.size(), expected.at(QStringLiteral("Form1")).size());
     const QImage windowsShot = desktop_->settledShot(window->area);
+    windowsShot_ = windowsShot;
     desktop_->endWindowsPrograms();
     windowsRun.waitForFinished();
 
@@ -281,6 +308,78 @@ void WineTest::theWindowIsLaidOutAsOnLinux()
         painter.end();
         QDir().mkpath(shots_);
         sideBySide.save(shots_ + QStringLiteral("/linux-and-windows.png"));
+    }
+}
+
+void WineTest::theWindowIsDrawnAtTheScreensScale_data()
+{
+    QTest::addColumn<int>("dotsPerInch");
+    // Windows' 125 % and 150 %, which most classroom screens use.
+    QTest::newRow("125 %") << 120;
+    QTest::newRow("150 %") << 144;
+}
+
+void WineTest::theWindowIsDrawnAtTheScreensScale()
+{
+    QFETCH(int, dotsPerInch);
+    QVERIFY2(!windowsShot_.isNull() && !layout_.empty(), "the window at 100 % was not seen");
+    const double scale = dotsPerInch / 96.0;
+    const QString desktopKey = QStringLiteral("HKCU\\Control Panel\\Desktop");
+    const auto setDotsPerInch = [&](int value) {
+        return statusOf(QStringLiteral("reg"), {QStringLiteral("add"), desktopKey, QStringLiteral("/v"), QStringLiteral("LogPixels"),
+                                                QStringLiteral("/t"), QStringLiteral("REG_DWORD"), QStringLiteral("/d"),
+                                                QString::number(value), QStringLiteral("/f")});
+    };
+    QCOMPARE(setDotsPerInch(dotsPerInch), 0);
+    QProcess windowsRun;
+    desktop_->startWindowsProgram(windowsRun, portableProgram());
+    const std::optional<ShownWindow> window = desktop_->waitForWindow(pupilWindowTitle());
+    QImage shot;
+    if (window)
+        shot = desktop_->settledShot(window->area);
+    desktop_->endWindowsPrograms();
+    windowsRun.waitForFinished();
+    QCOMPARE(setDotsPerInch(96), 0);
+    QVERIFY2(window, "the Windows program showed no window");
+    if (!shots_.isEmpty()) {
+        QDir().mkpath(shots_);
+        shot.save(shots_ + QStringLiteral("/windows-%1-dpi.png").arg(dotsPerInch));
+    }
+
+    // The window is as large as the scale makes it: nothing of it cut off at the edge.
+    const QSize expected = scaled(layout_.at(QStringLiteral("Form1")), scale).size();
+    QVERIFY2(std::abs(window->area.width() - expected.width()) <= 1 && std::abs(window->area.height() - expected.height()) <= 1,
+             qPrintable(QStringLiteral("%1 × %2 on the screen, %3 × %4 expected")
+                            .arg(window->area.width()).arg(window->area.height()).arg(expected.width()).arg(expected.height())));
+
+    // Each control lies where its place at 100 % lies at this scale: its region looks like the same
+    // region at 100 %, enlarged.
+    std::vector<std::pair<double, QString>> differences;
+    for (const auto &[name, rect] : layout_)
+        if (name != QStringLiteral("Form1"))
+            differences.push_back({meanDifference(shot.copy(scaled(rect, scale)), windowsShot_.copy(rect)), name});
+    std::sort(differences.rbegin(), differences.rend());
+    QString report = QStringLiteral("regions by mean difference per channel (0-255) against 100 % enlarged:");
+    for (const auto &[difference, name] : differences)
+        if (difference >= 2.0)
+            report += QStringLiteral(" %1 %2;").arg(name).arg(difference, 0, 'f', 1);
+    qInfo().noquote() << report;
+    // Letters drawn at the scale differ from enlarged ones most in small print (the contact line),
+    // and Windows may show the focused button's keyboard cue at one scale and not the other; a
+    // control away from its place differs as much as its colours do from the window's back.
+    QVERIFY2(differences.front().first < 48.0, "a control is not where the scale puts it");
+    QVERIFY2(differences[differences.size() / 2].first < 12.0, "the controls are not where the scale puts them");
+
+    // Its words and its picture are drawn at this scale, not enlarged from 100 %: sharper than
+    // the 100 % window enlarged as smoothly as a scaled-up window is.
+    for (const Control control : {levelFrame, titlePicture}) {
+        const QRect rect = layout_.at(nameOf(control));
+        const QRect here = scaled(rect, scale);
+        const double drawn = meanGradient(shot.copy(here));
+        const double enlarged = meanGradient(windowsShot_.copy(rect).scaled(here.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        qInfo("%s: mean gradient %.2f drawn at %d dpi, %.2f enlarged from 96 dpi", qPrintable(nameOf(control)), drawn,
+              dotsPerInch, enlarged);
+        QVERIFY2(drawn > enlarged * 1.05, qPrintable(nameOf(control) + QStringLiteral(" is drawn at 100 % and enlarged")));
     }
 }
 
@@ -411,6 +510,26 @@ int WineTest::statusOf(const QString &program, const QStringList &arguments)
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+int WineTest::msiexecAsTyped(const QString &line)
+{
+    // msiexec takes a value with spaces as PROPERTY="value". Wine hands a program each argument
+    // that holds a space or a quotation mark quoted, with its quotation marks escaped, and Wine 10's
+    // msiexec then passes the quotation marks on into the property: so the line goes through cmd in
+    // words without either, the quotation marks put back by cmd from a variable.
+    QProcessEnvironment environment = desktop_->environment();
+    environment.insert(QStringLiteral("QUOTE"), QStringLiteral("\""));
+    QProcess cmd;
+    cmd.setProcessEnvironment(environment);
+    // Wine joins the words with one space each, as they stood in the line.
+    QString words = line;
+    words.replace(QLatin1Char('"'), QStringLiteral("%QUOTE%"));
+    cmd.start(QStringLiteral("wine"), QStringList{QStringLiteral("cmd"), QStringLiteral("/c"), QStringLiteral("msiexec")} +
+                                          words.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    cmd.waitForFinished(180000);
+    desktop_->waitForWindowsPrograms();
+    return cmd.exitStatus() == QProcess::NormalExit ? cmd.exitCode() : -1;
+}
+
 void WineTest::checkInstalledSetting(const QString &folder)
 {
     QFile setting(desktop_->driveC() + installedFolder() + QStringLiteral("/electrical-phenomena.ini"));
@@ -501,10 +620,12 @@ void WineTest::theInstallerInstallsAndRemovesItselfSilently()
 void WineTest::theMsiInstallsUpgradesAndRemovesItself()
 {
     const QString installed = desktop_->driveC() + installedFolder();
+    // The packages where Wine's drive Z (the root of this machine) finds them.
+    const auto onDriveZ = [](QString path) { return QStringLiteral("Z:") + path.replace(QLatin1Char('/'), QLatin1Char('\\')); };
     const QString msi = required("WINDOWS_MSI");
     const QString next = required("WINDOWS_MSI_NEXT");
     const QString folder = QStringLiteral("C:\\Школа\\Журнал 8 В");
-    QCOMPARE(statusOf(QStringLiteral("msiexec"), {QStringLiteral("/i"), msi, QStringLiteral("/qn"), QStringLiteral("JOURNAL=") + folder}), 0);
+    QCOMPARE(msiexecAsTyped(QStringLiteral("/i \"%1\" /qn JOURNAL=\"%2\"").arg(onDriveZ(msi), folder)), 0);
     QVERIFY2(QFile::exists(installed + QStringLiteral("/electrical-phenomena.exe")), "the MSI installed nothing");
     checkInstalledSetting(folder);
     // Wine puts an MSI's Start-menu entries in the installing user's menu, not the machine's.
@@ -524,7 +645,7 @@ void WineTest::theMsiInstallsUpgradesAndRemovesItself()
     // the installer's setting; Wine does not, and removes it, so here the upgrade is given the
     // folder again, as an administrator who deploys a new version with its setting does.
     const QString nextFolder = QStringLiteral("C:\\Школа\\Журнал 9 В");
-    QCOMPARE(statusOf(QStringLiteral("msiexec"), {QStringLiteral("/i"), next, QStringLiteral("/qn"), QStringLiteral("JOURNAL=") + nextFolder}), 0);
+    QCOMPARE(msiexecAsTyped(QStringLiteral("/i \"%1\" /qn JOURNAL=\"%2\"").arg(onDriveZ(next), nextFolder)), 0);
     QCOMPARE(statusOf(QStringLiteral("msiexec"), {QStringLiteral("/i"), next, QStringLiteral("/qn")}), 0);
     checkInstalledSetting(nextFolder);
     // One entry in the list of programs, the newer one's (its version is in the package's name).
