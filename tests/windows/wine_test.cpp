@@ -105,6 +105,25 @@ QRect scaled(QRect rect, double scale)
     return QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale).toAlignedRect();
 }
 
+// Each control's region of one shot against the same region of another, taken at `scale` times
+// its size: the mean differences per channel, largest first, each reported from `reported` up.
+std::vector<std::pair<double, QString>> regionDifferences(const std::map<QString, QRect> &layout, const QImage &shot,
+                                                          double scale, const QImage &against, const QString &what,
+                                                          double reported)
+{
+    std::vector<std::pair<double, QString>> differences;
+    for (const auto &[name, rect] : layout)
+        if (name != QStringLiteral("Form1"))
+            differences.push_back({meanDifference(shot.copy(scaled(rect, scale)), against.copy(rect)), name});
+    std::sort(differences.rbegin(), differences.rend());
+    QString report = QStringLiteral("regions by mean difference per channel (0-255), ") + what + QLatin1Char(':');
+    for (const auto &[difference, name] : differences)
+        if (difference >= reported)
+            report += QStringLiteral(" %1 %2;").arg(name).arg(difference, 0, 'f', 1);
+    qInfo().noquote() << report;
+    return differences;
+}
+
 // How a pupil answers: the right letter, a wrong one, or nothing at all (possible only at the
 // first question, as a choice stays selected from one question to the next).
 enum class Answer { Right, Wrong, None };
@@ -286,16 +305,7 @@ void WineTest::theWindowIsLaidOutAsOnLinux()
     QVERIFY2(!linuxShot.isNull(), "the Linux program showed no window");
     // What differs between the two is the text's rendering; each control's region is reported,
     // and the whole window may differ only as much as antialiased letters do.
-    std::vector<std::pair<double, QString>> differences;
-    for (const auto &[name, rect] : expected)
-        if (name != QStringLiteral("Form1"))
-            differences.push_back({meanDifference(windowsShot.copy(rect), linuxShot.copy(rect)), name});
-    std::sort(differences.rbegin(), differences.rend());
-    QString report = QStringLiteral("regions by mean difference per channel (0-255), Windows against Linux:");
-    for (const auto &[difference, name] : differences)
-        if (difference >= 1.0)
-            report += QStringLiteral(" %1 %2;").arg(name).arg(difference, 0, 'f', 1);
-    qInfo().noquote() << report;
+    regionDifferences(expected, windowsShot, 1.0, linuxShot, QStringLiteral("Windows against Linux"), 1.0);
     const double whole = meanDifference(windowsShot, linuxShot);
     qInfo("whole window: mean difference %.2f per channel", whole);
     QVERIFY2(whole < 8.0, "the Windows window does not look like the Linux one");
@@ -354,16 +364,8 @@ void WineTest::theWindowIsDrawnAtTheScreensScale()
 
     // Each control lies where its place at 100 % lies at this scale: its region looks like the same
     // region at 100 %, enlarged.
-    std::vector<std::pair<double, QString>> differences;
-    for (const auto &[name, rect] : layout_)
-        if (name != QStringLiteral("Form1"))
-            differences.push_back({meanDifference(shot.copy(scaled(rect, scale)), windowsShot_.copy(rect)), name});
-    std::sort(differences.rbegin(), differences.rend());
-    QString report = QStringLiteral("regions by mean difference per channel (0-255) against 100 % enlarged:");
-    for (const auto &[difference, name] : differences)
-        if (difference >= 2.0)
-            report += QStringLiteral(" %1 %2;").arg(name).arg(difference, 0, 'f', 1);
-    qInfo().noquote() << report;
+    const auto differences =
+        regionDifferences(layout_, shot, scale, windowsShot_, QStringLiteral("against 100 % enlarged"), 2.0);
     // Letters drawn at the scale differ from enlarged ones most in small print (the contact line),
     // and Windows may show the focused button's keyboard cue at one scale and not the other; a
     // control away from its place differs as much as its colours do from the window's back.
