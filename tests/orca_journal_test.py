@@ -32,6 +32,22 @@ def journal_settings(work):
     return folder
 
 
+def open_the_dialog(listener):
+    """The dialog takes the keyboard as it opens, with the focus in its first field, and Orca names
+    both. On a busy machine Orca 48 has named the dialog and then dropped the field's focus event,
+    so the dialog is closed and opened once more before that counts: a field never named as the
+    dialog opens still fails, on the second opening."""
+    before = len(listener.failures)
+    listener.step("Space on начать", "space", DIALOG, "Класс")
+    if len(listener.failures) == before:
+        return
+    listener.transcript.append("missed, so opened once more: " + "; ".join(listener.failures[before:]))
+    del listener.failures[before:]
+    # Escape is back at the level choice as before the press, the focus on начать.
+    listener.step("Escape from the dialog", "Escape")
+    listener.step("Space on начать again", "space", DIALOG, "Класс")
+
+
 def hear_the_dialog(program, work):
     listener = None
     with OrcaSession(program, app_environment={"XDG_CONFIG_DIRS": work}) as session:
@@ -40,8 +56,7 @@ def hear_the_dialog(program, work):
         listener.step("Space on Ok", "space", "выбор уровня сложности", "простой")
         choose(listener, "Simple")
         listener.level = None
-        # The dialog takes the keyboard as it opens, with the focus in its first field.
-        listener.step("Space on начать", "space", DIALOG, "Класс")
+        open_the_dialog(listener)
         spoken = session.type("8A")
         listener.transcript.append(f"typed 8A: {spoken}")
         # Orca 43 says nothing but the key when the focus moves from one of the dialog's fields to
