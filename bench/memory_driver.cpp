@@ -12,6 +12,7 @@
 //   launch_ms=<from LAUNCH_NS to the first painted frame>  (when LAUNCH_NS is set)
 //   peak_kib=<the peak resident memory at the end (VmHWM; on Windows the peak working set)>
 //   and, for memory_form1, peak_kib_after_test_<N>=<the same after test N>
+//   qt=<the version of the Qt it runs on>
 //
 // LAUNCH_NS is the wall clock in nanoseconds since the epoch, set by the caller just before it
 // starts the process (`LAUNCH_NS=$(date +%s%N) memory_form1`), so that loading the libraries counts.
@@ -127,7 +128,7 @@ int main(int argc, char *argv[])
         if (smaps.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
             out.write(smaps.readAll());
     }
-    std::printf("peak_kib=%ld first_frame_ms=%.3f launch_ms=%.3f", peak, firstFrame / 1e6, launched);
+    std::printf("peak_kib=%ld first_frame_ms=%.3f launch_ms=%.3f qt=%s", peak, firstFrame / 1e6, launched, qVersion());
 #ifdef DRIVE_FORM1
     std::printf("%s", afterTests.c_str());
 #endif
