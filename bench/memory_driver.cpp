@@ -5,11 +5,14 @@
 // Whole processes, built twice: memory_form1 starts the program's window and takes whole tests in
 // it, the three levels in turn, with a pupil's idle time between presses; memory_floor shows the
 // floor window (bench/floor_window.h). Both set up the application as app/main.cpp does, run on
-// the platform that QT_QPA_PLATFORM names (offscreen when it is unset) and print, at the end:
+// the platform that QT_QPA_PLATFORM names (offscreen when it is unset; on Windows, Qt's own) and
+// print, at the end:
 //
 //   first_frame_ms=<from the start of main to the first painted frame>
 //   launch_ms=<from LAUNCH_NS to the first painted frame>  (when LAUNCH_NS is set)
-//   peak_kib=<VmHWM at the end>  and, for memory_form1, peak_kib_after_test_<N>=<VmHWM>
+//   peak_kib=<the peak resident memory at the end (VmHWM; on Windows the peak working set)>
+//   and, for memory_form1, peak_kib_after_test_<N>=<the same after test N>
+//   qt=<the version of the Qt it runs on>
 //
 // LAUNCH_NS is the wall clock in nanoseconds since the epoch, set by the caller just before it
 // starts the process (`LAUNCH_NS=$(date +%s%N) memory_form1`), so that loading the libraries counts.
@@ -17,7 +20,7 @@
 //   memory_form1 [--stages] [TESTS]     (default: 3 tests)
 //   memory_floor [--stages]
 //
-// --stages also prints the time since main, VmRSS and VmHWM after each stage, on standard error; BENCH_SMAPS=FILE in
+// --stages also prints the time since main, the resident memory and its peak after each stage, on standard error; BENCH_SMAPS=FILE in
 // the environment has the driver copy /proc/self/smaps to FILE at the end, to see which mappings
 // the memory is in.
 
@@ -49,9 +52,11 @@ QElapsedTimer sinceMain;
 
 void stage(const char *name)
 {
-    if (printStages)
-        std::fprintf(stderr, "%-28s %8.3f ms  VmRSS %6ld KiB  VmHWM %6ld KiB\n", name, sinceMain.nsecsElapsed() / 1e6,
-                     bench::statusKib("VmRSS"), bench::statusKib("VmHWM"));
+    if (!printStages)
+        return;
+    const bench::Resident kib = bench::resident();
+    std::fprintf(stderr, "%-28s %8.3f ms  resident %6ld KiB  peak %6ld KiB\n", name, sinceMain.nsecsElapsed() / 1e6,
+                 kib.now, kib.peak);
 }
 
 // Milliseconds since the caller's LAUNCH_NS, or a negative number when it is not set.
@@ -78,8 +83,11 @@ int main(int argc, char *argv[])
             tests = std::atoi(argv[i]);
     }
     stage("main");
+    // The Windows folder carries the Windows platform alone, and Wine hands no QT_ variable on.
+#ifndef Q_OS_WIN
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     stage("application");
@@ -120,7 +128,7 @@ int main(int argc, char *argv[])
         if (smaps.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
             out.write(smaps.readAll());
     }
-    std::printf("peak_kib=%ld first_frame_ms=%.3f launch_ms=%.3f", peak, firstFrame / 1e6, launched);
+    std::printf("peak_kib=%ld first_frame_ms=%.3f launch_ms=%.3f qt=%s", peak, firstFrame / 1e6, launched, qVersion());
 #ifdef DRIVE_FORM1
     std::printf("%s", afterTests.c_str());
 #endif

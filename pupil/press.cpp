@@ -8,7 +8,15 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#if __has_include(<QtTest/qtestspontaneevent.h>)
 #include <QtTest/qtestspontaneevent.h>
+#else
+// A Qt built without QtTest: QEvent lets a class of this name mark an event spontaneous.
+class QSpontaneKeyEvent {
+public:
+    static void setSpontaneous(QEvent *event) { event->setSpontaneous(); }
+};
+#endif
 
 namespace physics {
 namespace {
