@@ -8,6 +8,7 @@
 // writing at once; and a folder pupils may only add to.
 
 #include "tests/support/sample_result.h"
+#include "tests/support/unavailable_here.h"
 
 #include "engine/grading.h"
 #include "journal/class_csv.h"
@@ -22,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -116,9 +118,11 @@ bool runAsRoot()
     return geteuid() == 0;
 }
 
-int run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
+int run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr,
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     process.waitForFinished(60000);
     if (output)
@@ -127,13 +131,70 @@ int run(const QString &program, const QStringList &arguments, QByteArray *output
 }
 
 // Runs a command as another user, with no groups of root's: a pupil, or the teacher.
-int runAs(int uid, const QStringList &command, QByteArray *output = nullptr)
+int runAs(int uid, const QStringList &command, QByteArray *output = nullptr,
+          const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     return run(QStringLiteral("setpriv"),
                QStringList{QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(uid),
                            QStringLiteral("--clear-groups"), QStringLiteral("--")} + command,
-               output);
+               output, environment);
 }
+
+// What another user runs and reads, copied where that user can reach it. The build lies in the
+// clone, and a clone may lie where only root may enter (root's home, where a newcomer clones):
+// the programs, and the leak suppressions a sanitized build reads at exit, go into a folder of
+// the test's own that every user may enter, and are run from there.
+class ReachableCopies {
+public:
+    ReachableCopies()
+    {
+        QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    }
+
+    // The copy's path, or an empty string where the file could not be copied.
+    QString copy(const QString &file)
+    {
+        const QString copied = QDir(folder_.path()).filePath(QFileInfo(file).fileName());
+        if (!QFileInfo::exists(copied) && !QFile::copy(file, copied))
+            return {};
+        QFile::setPermissions(copied, QFile::permissions(copied) | QFile::ReadOther | QFile::ReadGroup);
+        return copied;
+    }
+
+    // The environment another user runs in: the same, its leak suppressions read from their copy.
+    QProcessEnvironment environment()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QStringList options = environment.value(QStringLiteral("LSAN_OPTIONS")).split(u':', Qt::SkipEmptyParts);
+        for (QString &option : options) {
+            if (option.startsWith(QStringLiteral("suppressions=")))
+                option = QStringLiteral("suppressions=") + copy(option.mid(int(sizeof "suppressions=") - 1));
+        }
+        if (!options.isEmpty())
+            environment.insert(QStringLiteral("LSAN_OPTIONS"), options.join(u':'));
+        return environment;
+    }
+
+    // Why another user cannot act here, in one line, or an empty string where they can.
+    QString whyNot(int uid)
+    {
+        if (geteuid() != 0)
+            return QStringLiteral("acting as another user needs root (this test runs as uid %1)").arg(geteuid());
+        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            return QStringLiteral("acting as another user needs setpriv (Debian package util-linux)");
+        if (runAs(uid, {QStringLiteral("true")}) != 0)
+            return QStringLiteral("setpriv cannot change the user to uid %1 here").arg(uid);
+        if (runAs(uid, {QStringLiteral("test"), QStringLiteral("-x"), folder_.path()}) != 0)
+            return QStringLiteral("uid %1 cannot reach the temporary folder %2: set TMPDIR to a folder every user may enter")
+                .arg(uid)
+                .arg(folder_.path());
+        return {};
+    }
+
+private:
+    QTemporaryDir folder_;
+};
 
 // A journal folder that cannot be reached, in one of the ways a classroom meets.
 class BrokenFolder {
@@ -661,11 +722,14 @@ private slots:
     // calls to the system.
     void theFolderIsSyncedWhereThePupilMayOpenIt()
     {
-        if (!runAsRoot())
-            QSKIP("acting as a pupil in the teacher's folder needs root");
-        if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
-            QSKIP("seeing the calls needs strace (Debian package strace)");
         enum { teacher = 4241, pupil = 4242 };
+        ReachableCopies reachable;
+        if (const QString why = reachable.whyNot(pupil); !why.isEmpty())
+            UNAVAILABLE_HERE(qPrintable(why));
+        if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+            UNAVAILABLE_HERE("seeing the calls needs strace (Debian package strace)");
+        const QString journalPupil = reachable.copy(QStringLiteral(JOURNAL_PUPIL));
+        QVERIFY(!journalPupil.isEmpty());
         QTemporaryDir root;
         QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
         // ASCII names, which strace prints as they are.
@@ -681,13 +745,14 @@ private slots:
 
         // LeakSanitizer cannot run under ptrace, which strace is: in the sanitized build the pupil
         // here leaves its leaks to the other tests.
-        const QByteArray sanitizerOptions = qgetenv("ASAN_OPTIONS");
-        qputenv("ASAN_OPTIONS", sanitizerOptions + (sanitizerOptions.isEmpty() ? "" : ":") + "detect_leaks=0");
-        const auto restoreOptions = qScopeGuard([&] { qputenv("ASAN_OPTIONS", sanitizerOptions); });
+        QProcessEnvironment environment = reachable.environment();
+        const QString sanitizerOptions = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           sanitizerOptions + (sanitizerOptions.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
         QByteArray said;
-        QCOMPARE(runAs(pupil, {"strace", "-f", "-qq", "-s", "4096", "-e", "trace=openat,fsync,close", "-o", trace, QStringLiteral(JOURNAL_PUPIL), folder,
-                               queue, "pupil", "1"},
-                       &said),
+        QCOMPARE(runAs(pupil, {"strace", "-f", "-qq", "-s", "4096", "-e", "trace=openat,fsync,close", "-o", trace, journalPupil, folder, queue,
+                               "pupil", "1"},
+                       &said, environment),
                  0);
         QCOMPARE(said, QByteArray());  // no failure reported
         QCOMPARE(resultFiles(folder).size(), 1);
@@ -741,11 +806,14 @@ private slots:
     // the teacher reads it.
     void aPupilAddsToAFolderOnlyTheTeacherReads()
     {
-        if (!runAsRoot())
-            QSKIP("acting as a teacher and two pupils needs root");
-        if (runAs(4242, {"true"}) != 0)
-            QSKIP("setpriv cannot change the user here");
         enum { teacher = 4241, pupil = 4242, otherPupil = 4243 };
+        ReachableCopies reachable;
+        if (const QString why = reachable.whyNot(pupil); !why.isEmpty())
+            UNAVAILABLE_HERE(qPrintable(why));
+        const QString journalPupil = reachable.copy(QStringLiteral(JOURNAL_PUPIL));
+        const QString program = reachable.copy(QStringLiteral(PROGRAM));
+        QVERIFY(!journalPupil.isEmpty() && !program.isEmpty());
+        const QProcessEnvironment environment = reachable.environment();
         QTemporaryDir root;
         QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
         const QString folder = root.filePath(QStringLiteral("класс"));
@@ -756,7 +824,7 @@ private slots:
         QCOMPARE(::chown(QFile::encodeName(queue).constData(), pupil, pupil), 0);
 
         QByteArray said;
-        QCOMPARE(runAs(pupil, {QStringLiteral(JOURNAL_PUPIL), folder, queue, "pupil", "1"}, &said), 0);
+        QCOMPARE(runAs(pupil, {journalPupil, folder, queue, "pupil", "1"}, &said, environment), 0);
         QCOMPARE(said, QByteArray());  // no failure reported
         QCOMPARE(resultFiles(queue), QStringList());
         const QStringList landed = resultFiles(folder);
@@ -767,7 +835,7 @@ private slots:
         QVERIFY(runAs(otherPupil, {"ls", folder}) != 0);
         QVERIFY(runAs(otherPupil, {"rm", "-f", result}) != 0);
         QVERIFY(runAs(otherPupil, {"sh", "-c", "echo forged > \"$0\"", result}) != 0);
-        QCOMPARE(runAs(teacher, {QStringLiteral(PROGRAM), "--journal", folder}, &said), 0);
+        QCOMPARE(runAs(teacher, {program, "--journal", folder}, &said, environment), 0);
         QVERIFY2(said.contains("pupil") && !said.contains("пропущен"), said.constData());
     }
 };

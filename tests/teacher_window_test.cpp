@@ -8,6 +8,7 @@
 // counting behind the charts is also checked on its own, on tests whose pupils share one login.
 
 #include "tests/support/sample_result.h"
+#include "tests/support/unavailable_here.h"
 
 #include "content/program_identity.h"
 #include "journal/class_analysis.h"
@@ -582,13 +583,8 @@ private slots:
     void thePdfReadsBackWithTheClass()
     {
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (pdftotext.isEmpty()) {
-            const QByteArray ci = qgetenv("CI");
-            const char *why = "pdftotext is missing: install Debian's poppler-utils (apt-get install poppler-utils)";
-            if (!ci.isEmpty() && ci != "0" && ci != "false")
-                QFAIL(why);
-            QSKIP(why);
-        }
+        if (pdftotext.isEmpty())
+            UNAVAILABLE_HERE("pdftotext is missing: install Debian's poppler-utils (apt-get install poppler-utils)");
         auto window = openWindow(folder_.path());
         QTRY_COMPARE(table(*window)->model()->rowCount(), fixtureTests);
         setFilters(*window, Filters{0, 0, {}, false});
