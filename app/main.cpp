@@ -7,6 +7,7 @@
 #include "app/layout_print.h"
 #include "app/teacher_start.h"
 #include "app/system_account.h"
+#include "translations/qt_words.h"
 #include "ui/form1.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     physics::reportDisplayFailures();
     QApplication app(argc, argv);
     physics::startupDone();
+    physics::makeQtSpeakRussian();
     QApplication::setStyle(QStringLiteral("Fusion"));
     const physics::JournalSettings settings = physics::journalSettings();
     if (start.teacher)
