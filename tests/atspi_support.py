@@ -12,6 +12,7 @@ Where a tool is missing, so that no bus can exist here, `unavailable` names the 
 and exits 77 (skipped), or fails in CI, which installs them all.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -22,6 +23,7 @@ LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # machine and the sanitized build.
 APPEARS_WITHIN = 60
 ANSWERS_WITHIN = 30
+LEVELS = ("простой", "средний", "сложный")
 
 
 def fail(why):
@@ -159,22 +161,26 @@ def accessible_environment(display, **extra):
     return environment
 
 
-def run_test(script, inside_the_session, seconds):
+def run_test(script, inside_the_session, seconds, outside=None):
     """The test's command line, `SCRIPT PROGRAM`: runs `inside_the_session(PROGRAM)` in a private
-    D-Bus session of its own, for at most `seconds`, and exits with its status."""
+    D-Bus session of its own, for at most `seconds`, and exits with its status. `outside`, where
+    given, prepares what the session runs within: called with a function that runs the session
+    under a command prefix (`within`) and returns its status."""
     if len(sys.argv) == 3 and sys.argv[1] == "--inside":
         inside_the_session(sys.argv[2])
         return
     if len(sys.argv) != 2:
         sys.exit(f"usage: {os.path.basename(script)} PROGRAM")
-    try:
-        result = subprocess.run(["dbus-run-session", "--", sys.executable, script, "--inside", sys.argv[1]],
-                                timeout=seconds)
-    except FileNotFoundError:
-        unavailable("no dbus-run-session: install Debian's dbus")
-    except subprocess.TimeoutExpired:
-        fail(f"the test did not end within {seconds} s")
-    sys.exit(result.returncode)
+
+    def session(within=()):
+        try:
+            return subprocess.run([*within, "dbus-run-session", "--", sys.executable, script, "--inside", sys.argv[1]],
+                                  timeout=seconds).returncode
+        except FileNotFoundError:
+            unavailable("no dbus-run-session: install Debian's dbus")
+        except subprocess.TimeoutExpired:
+            fail(f"the test did not end within {seconds} s")
+    sys.exit(outside(session) if outside else session())
 
 
 def fill_in(pyatspi, root, name, typed):
@@ -192,3 +198,45 @@ def fill_in(pyatspi, root, name, typed):
     heard = node.queryText().getText(0, -1)
     if heard != typed:
         fail(f"the field {name!r} reads {heard!r} after {typed!r} was typed")
+
+
+def choose(pyatspi, application, letter):
+    """Selects answer `letter` by its own action: the answers' buttons stand A to D from the top,
+    each named as it is spoken, so they are told apart by where they stand."""
+    def answers():
+        found = [node for node in walk(application)
+                 if node.getRole() == pyatspi.ROLE_RADIO_BUTTON and node.name not in LEVELS
+                 and node.getState().contains(pyatspi.STATE_SHOWING)
+                 and node.getState().contains(pyatspi.STATE_ENABLED)]
+        return sorted(found, key=lambda node: node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y)
+    if not wait_until(lambda: len(answers()) == 4, ANSWERS_WITHIN):
+        fail(f"not four answers to choose from, but: {[node.name for node in answers()]}")
+    button = answers()["ABCD".index(letter)]
+    action = button.queryAction()
+    action.doAction(next(index for index in range(action.nActions)
+                         if action.getName(index).lower() in ("press", "click", "toggle", "check")))
+    if not wait_until(lambda: button.getState().contains(pyatspi.STATE_CHECKED), ANSWERS_WITHIN):
+        fail(f"the answer {letter} ({button.name}) is not selected after its press")
+
+
+def verdicts_shown(pyatspi, pupil):
+    """The markers showing, each named by its number and verdict ("3 верно")."""
+    return sum(1 for node in walk(pupil) if re.fullmatch(r"\d+ (не)?верно", node.name or "")
+               and node.getState().contains(pyatspi.STATE_SHOWING))
+
+
+def take_test(pyatspi, pupil, level, school_class, name, letters):
+    press(pyatspi, pupil, pyatspi.ROLE_RADIO_BUTTON, level)
+    press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "начать")
+    fill_in(pyatspi, pupil, "Класс", school_class)
+    fill_in(pyatspi, pupil, "Фамилия и имя", name)
+    press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "Начать")
+    for answered, letter in enumerate(letters, start=1):
+        if letter != "-":
+            choose(pyatspi, pupil, letter)
+        press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "ввод")
+        # One press at a time, as a pupil sees each land: the answered question's marker shows.
+        if not wait_until(lambda: verdicts_shown(pyatspi, pupil) == answered, ANSWERS_WITHIN):
+            fail(f"{verdicts_shown(pyatspi, pupil)} markers show after the answer to question {answered}")
+    press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "оценка")
+    press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "Ok")

@@ -16,15 +16,14 @@ through their editable text.
     teacher_session_test.py PROGRAM
 """
 import os
-import re
 import shutil
 import subprocess
 import tempfile
 import time
 
-from atspi_support import (ANSWERS_WITHIN, accessible_environment, fail, fill_in, find_application,
-                           import_pyatspi, press, run_test, start_accessibility_bus, start_x_server,
-                           unavailable, wait_until, walk)
+from atspi_support import (ANSWERS_WITHIN, accessible_environment, fail, find_application, import_pyatspi,
+                           press, run_test, start_accessibility_bus, start_x_server, take_test, unavailable,
+                           wait_until, walk)
 
 # The tests the pupil takes: level, class, name as typed (the class in Latin letters once, as a
 # pupil types it on an English layout; two spaces in a name), the letters chosen ("-": the one
@@ -36,50 +35,6 @@ TESTS = [
     ("сложный", "8а", "O'Нил Шон", "DCABADBCAB", 9, 5),
 ]
 ROW_WITHIN = 10  # a deadline, generous for a loaded machine; bench/run measures the time itself
-
-
-def choose(pyatspi, application, letter):
-    """Selects answer `letter` by its own action: the answers' buttons stand A to D from the top,
-    each named as it is spoken, so they are told apart by where they stand."""
-    levels = {level for level, *_ in TESTS}
-
-    def answers():
-        found = [node for node in walk(application)
-                 if node.getRole() == pyatspi.ROLE_RADIO_BUTTON and node.name not in levels
-                 and node.getState().contains(pyatspi.STATE_SHOWING)
-                 and node.getState().contains(pyatspi.STATE_ENABLED)]
-        return sorted(found, key=lambda node: node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y)
-    if not wait_until(lambda: len(answers()) == 4, ANSWERS_WITHIN):
-        fail(f"not four answers to choose from, but: {[node.name for node in answers()]}")
-    button = answers()["ABCD".index(letter)]
-    action = button.queryAction()
-    action.doAction(next(index for index in range(action.nActions)
-                         if action.getName(index).lower() in ("press", "click", "toggle", "check")))
-    if not wait_until(lambda: button.getState().contains(pyatspi.STATE_CHECKED), ANSWERS_WITHIN):
-        fail(f"the answer {letter} ({button.name}) is not selected after its press")
-
-
-def verdicts_shown(pyatspi, pupil):
-    """The markers showing, each named by its number and verdict ("3 верно")."""
-    return sum(1 for node in walk(pupil) if re.fullmatch(r"\d+ (не)?верно", node.name or "")
-               and node.getState().contains(pyatspi.STATE_SHOWING))
-
-
-def take_test(pyatspi, pupil, level, school_class, name, letters):
-    press(pyatspi, pupil, pyatspi.ROLE_RADIO_BUTTON, level)
-    press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "начать")
-    fill_in(pyatspi, pupil, "Класс", school_class)
-    fill_in(pyatspi, pupil, "Фамилия и имя", name)
-    press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "Начать")
-    for answered, letter in enumerate(letters, start=1):
-        if letter != "-":
-            choose(pyatspi, pupil, letter)
-        press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "ввод")
-        # One press at a time, as a pupil sees each land: the answered question's marker shows.
-        if not wait_until(lambda: verdicts_shown(pyatspi, pupil) == answered, ANSWERS_WITHIN):
-            fail(f"{verdicts_shown(pyatspi, pupil)} markers show after the answer to question {answered}")
-    press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "оценка")
-    press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "Ok")
 
 
 def cells(pyatspi, teacher):
