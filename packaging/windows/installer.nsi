@@ -33,7 +33,7 @@ InstallDirRegKey HKLM "${SETUP_UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 ; Windows reads four numbers, and compares versions by the first three.
-VIProductVersion "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0"
+VIProductVersion "${INSTALLER_VERSION}.0"
 VIAddVersionKey /LANG=1049 "ProductName" "${PROGRAM_TITLE}"
 VIAddVersionKey /LANG=1049 "CompanyName" "${PROGRAM_MAKER}"
 VIAddVersionKey /LANG=1049 "FileDescription" "${DESCRIPTION}"
