@@ -133,7 +133,9 @@ private slots:
         QTest::newRow("MSI's registry keys") << "installer.wxs" << " Key=\"([^\"]*)\"" << wixName;
         QTest::newRow("MSI's mark") << "installer.wxs" << "<RegistryValue [^>]*Name=\"([^\"]*)\"" << wixName;
         QTest::newRow("MSI's upgrade code") << "installer.wxs" << "UpgradeCode=\"([^\"]*)\"" << wixName;
-        QTest::newRow("MSI's version") << "installer.wxs" << "<Product [^>]*Version=\"([^\"]*)\"" << wixName;
+        // Windows compares three numbers: the installers take the version in three, never the program's own.
+        QTest::newRow("MSI's version") << "installer.wxs" << "<Product [^>]*Version=\"([^\"]*)\"" << "^\\$\\(var\\.INSTALLER_VERSION\\)$";
+        QTest::newRow("setup's version") << "installer.nsi" << "^VIProductVersion \"([^\"]*)\"$" << "^\\$\\{INSTALLER_VERSION\\}\\.0$";
         QTest::newRow("MSI's condition") << "installer.wxs" << "<Condition [^>]*>([^<]*)</Condition>" << wixName;
         QTest::newRow("MSI's Start-menu entries") << "installer.wxs" << "<Shortcut [^>]*Name=\"([^\"]*)\"" << wixName;
         QTest::newRow("MSI's folder") << "installer.wxs" << "<Directory Id=\"INSTALLDIR\" Name=\"([^\"]*)\"" << wixName;
