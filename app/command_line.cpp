@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 
 #include "app/console_output.h"
+#include "app/error_line.h"
 #include "app/installer_setting.h"
 #include "app/journal_start.h"
 #include "app/journal_command.h"
@@ -35,59 +36,97 @@ namespace physics {
 
 namespace {
 
-constexpr const char *program = "electrical-phenomena";
-
-constexpr const char *help =
-    "Использование: electrical-phenomena [--teacher [ПАПКА]]\n"
-    "               electrical-phenomena --journal ПАПКА [--csv] [--today | --since ГГГГ-ММ-ДД]\n"
-    "               electrical-phenomena --help | --version\n"
+// What the help says before the options: how the program is called, and what it does. The name
+// is the identity's (%1), the rest the help's own.
+constexpr const char *usage =
+    "Использование: %1 [--teacher [ПАПКА]]\n"
+    "               %1 --journal ПАПКА [--csv] [--today | --since ГГГГ-ММ-ДД]\n"
+    "               %1 --help | --version\n"
     "\n"
-    "Тест по школьной физике «Электрические явления». Ученик выбирает один из трёх\n"
+    "Тест по школьной физике «%2». Ученик выбирает один из трёх\n"
     "уровней сложности, отвечает на десять вопросов с рисунками и получает оценку.\n"
     "Программа открывает одно окно; ей нужен графический сеанс (переменная DISPLAY\n"
     "или WAYLAND_DISPLAY).\n"
     "\n"
-    "Журнал учителя. Если в файле /etc/xdg/electrical-phenomena.conf (в Windows —\n"
-    "electrical-phenomena.ini рядом с программой) в группе [journal] задан ключ\n"
+    "Журнал учителя. Если в файле /etc/xdg/%3.conf (в Windows —\n"
+    "%3.ini рядом с программой) в группе [journal] задан ключ\n"
     "folder=ПАПКА, каждый завершённый тест (показана оценка) оставляет в этой папке\n"
     "файл с результатом. Пока папка недоступна, результаты ждут в очереди ученика и\n"
     "доставляются позже. Без этого ключа программа ничего не читает и не записывает.\n"
-    "\n"
-    "  --teacher [ПАПКА]  открыть окно «Журнал класса»: результаты класса по мере\n"
-    "                     того, как ученики заканчивают тесты; без папки — папка\n"
-    "                     журнала из настроек, а если её нет, папку спросят\n"
-    "  --journal ПАПКА    напечатать таблицу класса по результатам в папке журнала:\n"
-    "                     строка на тест и доля верных ответов на каждый вопрос\n"
-    "  --csv              вместе с --journal: те же строки в CSV для LibreOffice и Excel\n"
-    "  --today            вместе с --journal: только тесты, начатые сегодня\n"
-    "  --since ДАТА       вместе с --journal: только тесты, начатые в эту дату и позже\n"
-    "  --help             показать эту справку и выйти\n"
-    "  --version          показать версию и выйти\n";
+    "\n";
 
-// The options, each named once: the parser reads them, and the rules below check how they go together.
+// An option as the parser reads it and the help shows it: its words, lines of at most 80 columns
+// broken where they are to break (%1 stands for the teacher's window's name), and what follows its
+// name there (the value it takes, or the argument it may have). An option with no words is not for
+// pupils and stays out of the help. Each adds itself to the list of all, in the order made.
+struct Option : QCommandLineOption {
+    Option(QList<const Option *> &all, const QStringList &names, const char *words = nullptr, const char *shownArgument = nullptr)
+        : QCommandLineOption(names), words(words), shownArgument(shownArgument)
+    {
+        all.append(this);
+    }
+    // One that takes a value, named as the help names it.
+    struct Value {
+        const char *shown;
+    };
+    Option(QList<const Option *> &all, const QString &name, Value value, const char *words)
+        : QCommandLineOption(name, {}, QString::fromUtf8(value.shown)), words(words), shownArgument(value.shown)
+    {
+        all.append(this);
+    }
+    Option(const Option &) = delete;
+    Option &operator=(const Option &) = delete;
+
+    const char *words;
+    const char *shownArgument;
+};
+
+// The options, each named once in one row, in the order the help lists them: the parser reads
+// them, the help shows them, and the rules below check how they go together.
 struct Options {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
-    QCommandLineOption version{QStringLiteral("version")};
-    QCommandLineOption teacher{QStringLiteral("teacher")};
-    QCommandLineOption journal{QStringLiteral("journal"), {}, QStringLiteral("folder")};
-    QCommandLineOption csv{QStringLiteral("csv")};
-    QCommandLineOption today{QStringLiteral("today")};
-    QCommandLineOption since{QStringLiteral("since"), {}, QStringLiteral("date")};
-    // For the tests that hold a build for another system to this one's window: not for pupils,
-    // so left out of the help.
-    QCommandLineOption printLayout{QStringLiteral("print-layout")};
+    QList<const Option *> all;
+    Option teacher{all, {QStringLiteral("teacher")},
+                   "открыть окно «%1»: результаты класса по мере\n"
+                   "того, как ученики заканчивают тесты; без папки — папка\n"
+                   "журнала из настроек, а если её нет, папку спросят",
+                   "[ПАПКА]"};
+    Option journal{all, QStringLiteral("journal"), Option::Value{"ПАПКА"},
+                   "напечатать таблицу класса по результатам в папке журнала:\n"
+                   "строка на тест и доля верных ответов на каждый вопрос"};
+    Option csv{all, {QStringLiteral("csv")}, "вместе с --journal: те же строки в CSV для LibreOffice и Excel"};
+    Option today{all, {QStringLiteral("today")}, "вместе с --journal: только тесты, начатые сегодня"};
+    Option since{all, QStringLiteral("since"), Option::Value{"ДАТА"}, "вместе с --journal: только тесты, начатые в эту дату и позже"};
+    Option help{all, {QStringLiteral("h"), QStringLiteral("help")}, "показать эту справку и выйти"};
+    Option version{all, {QStringLiteral("version")}, "показать версию и выйти"};
+    // For the tests that hold a build for another system to this one's window: not for pupils.
+    Option printLayout{all, {QStringLiteral("print-layout")}};
     // For the installers, which are told the class folder (the setup's /JOURNAL=, the MSI's
     // JOURNAL=) and leave it to the program to write as its settings are read: not for pupils either.
-    QCommandLineOption installJournal{QStringLiteral("install-journal"), {}, QStringLiteral("folder")};
-    QCommandLineOption uninstallJournal{QStringLiteral("uninstall-journal")};
+    Option installJournal{all, QStringLiteral("install-journal"), Option::Value{"folder"}, nullptr};
+    Option uninstallJournal{all, {QStringLiteral("uninstall-journal")}};
     // The toolkit's own, which it reads from the same command line.
-    QCommandLineOption platform{QStringLiteral("platform"), {}, QStringLiteral("name")};
-
-    QList<QCommandLineOption> all() const
-    {
-        return {help, version, teacher, journal, csv, today, since, printLayout, installJournal, uninstallJournal, platform};
-    }
+    Option platform{all, QStringLiteral("platform"), Option::Value{"name"}, nullptr};
 };
+
+// The help: the usage, then each option for pupils and teachers, its words beside its name and
+// their further lines below them.
+QString helpText(const Options &options)
+{
+    constexpr qsizetype wordsColumn = 21;
+    QString text = QString::fromUtf8(usage).arg(QLatin1String(programFileName), QString::fromUtf8(programTitle),
+                                                QLatin1String(settingsName));
+    for (const Option *option : options.all) {
+        if (!option->words)
+            continue;
+        QString name = QStringLiteral("  --") + option->names().last();
+        if (option->shownArgument)
+            name += u' ' + QString::fromUtf8(option->shownArgument);
+        const QString words = QString::fromUtf8(option->words).replace(QLatin1String("%1"), QString::fromUtf8(teacherEntryTitle));
+        text += name.leftJustified(wordsColumn - 1) + u' ' +
+                words.split(u'\n').join(u'\n' + QString(wordsColumn, u' ')) + u'\n';
+    }
+    return text;
+}
 
 // The arguments as the toolkit will read them: on Windows argv holds a folder's name only as far
 // as the system's code page can spell it, so the wide command line is read instead.
@@ -113,7 +152,8 @@ QStringList programArguments(int argc, char **argv)
 int refuseCommandLine(const QString &why)
 {
     const ConsoleOutput console;
-    std::fprintf(stderr, "%s: %s\nСправка: %s --help\n", program, qUtf8Printable(why), program);
+    printErrorLine(why);
+    std::fprintf(stderr, "Справка: %s --help\n", programFileName);
     return 2;
 }
 
@@ -122,9 +162,9 @@ QString parseFailure(const QCommandLineParser &parser, const QStringList &argume
 {
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
         return QStringLiteral("неизвестный ключ %1").arg(QLatin1String(unknown.first().size() == 1 ? "-" : "--") + unknown.first());
-    for (const QCommandLineOption &option : options.all())
-        if (!option.valueName().isEmpty() && arguments.endsWith(QLatin1String("--") + option.names().last()))
-            return QStringLiteral("после --%1 нужно значение").arg(option.names().last());
+    for (const Option *option : options.all)
+        if (!option->valueName().isEmpty() && arguments.endsWith(QLatin1String("--") + option->names().last()))
+            return QStringLiteral("после --%1 нужно значение").arg(option->names().last());
     return parser.errorText();
 }
 
@@ -138,7 +178,7 @@ int keepInstallerSetting(int argc, char **argv, const std::optional<QString> &fo
     if (!refused)
         return 0;
     const ConsoleOutput console;
-    std::fprintf(stderr, "%s: %s\n", program, qUtf8Printable(*refused));
+    printErrorLine(*refused);
     return 1;
 }
 
@@ -152,7 +192,7 @@ bool isSet(const char *variable)
 
 void refuse(const std::string &why)
 {
-    std::fprintf(stderr, "%s: нужен графический сеанс, %s\n", program, why.c_str());
+    printErrorLine(QStringLiteral("нужен графический сеанс, ") + QString::fromStdString(why));
 }
 
 bool starting = true;
@@ -186,19 +226,20 @@ std::variant<int, WindowStart> readCommandLine(int argc, char **argv)
     QCommandLineParser parser;
     // One dash or two alike, as the toolkit reads its own -platform.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions(options.all());
+    for (const Option *option : options.all)
+        parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("folder"), {});
     if (!parser.parse(arguments))
         return refuseCommandLine(parseFailure(parser, arguments, options));
 
     if (parser.isSet(options.help)) {
         const ConsoleOutput console;
-        std::fputs(help, stdout);
+        std::fputs(qUtf8Printable(helpText(options)), stdout);
         return 0;
     }
     if (parser.isSet(options.version)) {
         const ConsoleOutput console;
-        std::printf("%s %s\n", program, programVersion);
+        std::printf("%s %s\n", programFileName, programVersion);
         return 0;
     }
     if (parser.isSet(options.installJournal) || parser.isSet(options.uninstallJournal))

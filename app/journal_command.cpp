@@ -4,6 +4,8 @@
 
 #include "app/journal_command.h"
 
+#include "app/error_line.h"
+
 #include "journal/class_csv.h"
 #include "journal/class_table.h"
 #include "journal/journal_reading.h"
@@ -28,15 +30,13 @@ int showJournal(const JournalQuery &query)
     const QString &folder = query.folder;
     const QFileInfo place(folder);
     if (!place.isDir() || !place.isReadable()) {
-        std::fprintf(stderr, "electrical-phenomena: папка журнала %s не найдена или не читается\n",
-                     qUtf8Printable(QDir::toNativeSeparators(folder)));
+        printErrorLine(QStringLiteral("папка журнала %1 не найдена или не читается").arg(QDir::toNativeSeparators(folder)));
         return 1;
     }
 
     const JournalReading reading = readJournal(folder, query.from);
     for (const SkippedFile &skipped : reading.skipped)
-        std::fprintf(stderr, "electrical-phenomena: пропущен файл %s: %s\n", qUtf8Printable(skipped.name),
-                     qUtf8Printable(skipped.why));
+        printErrorLine(QStringLiteral("пропущен файл %1: %2").arg(skipped.name, skipped.why));
     print(stdout, query.csv ? classCsv(reading.results) : classTable(reading.results).toUtf8());
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "app/journal_start.h"
 
+#include "app/error_line.h"
 #include "app/journal_folder_default.h"
 #include "app/setting_as_typed.h"
 #include "app/system_account.h"
@@ -17,16 +18,12 @@
 namespace physics {
 namespace {
 
-constexpr const char *settingsName = "electrical-phenomena";
-
 #ifdef Q_OS_WIN
 // Where Group Policy puts what an administrator sets for a whole room (packaging/windows/policy/):
 // it wins over the file beside the program, which a pupil with rights to that folder could edit.
-constexpr const char *policyKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Policies\\ElectricalPhenomena\\Journal";
-
 std::optional<QString> policySetting(const char *key)
 {
-    const QSettings policy(QLatin1String(policyKey), QSettings::NativeFormat);
+    const QSettings policy(QStringLiteral("HKEY_LOCAL_MACHINE\\") + QLatin1String(policyKey), QSettings::NativeFormat);
     const QVariant value = policy.value(QLatin1String(key));
     return value.isValid() ? std::optional(value.toString()) : std::nullopt;
 }
@@ -42,7 +39,7 @@ std::optional<QString> systemSetting(const char *key)
     // Read as typed, for a Windows folder is written with backslashes: \\server\klass-8a.
     return settingAsTyped(systemSettingsFile(), u"journal", QString::fromLatin1(key));
 #else
-    // On Linux Qt's native settings are its INI format, in /etc/xdg/electrical-phenomena.conf
+    // On Linux Qt's native settings are its INI format, in /etc/xdg/<settingsName>.conf
     // (the first folder of XDG_CONFIG_DIRS where that is set); its IniFormat would read a .ini.
     const QSettings settings(QSettings::NativeFormat, QSettings::SystemScope, QLatin1String(settingsName));
     const QVariant value = settings.value(QStringLiteral("journal/") + QLatin1String(key));
@@ -76,7 +73,8 @@ std::unique_ptr<Journal> startJournal(const JournalSettings &settings)
     const QString queue = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' +
                           QLatin1String(settingsName) + QLatin1String("/journal-queue");
     return std::make_unique<Journal>(JournalPlaces{folder, queue},
-                                     ResultOrigin{QString::fromUtf8(programVersion), QSysInfo::machineHostName(), systemLogin()});
+                                     ResultOrigin{QString::fromUtf8(programVersion), QSysInfo::machineHostName(), systemLogin()},
+                                     [](const QString &what) { printErrorLine(QStringLiteral("журнал: ") + what); });
 }
 
 } // namespace physics

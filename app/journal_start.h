@@ -11,8 +11,8 @@
 namespace physics {
 
 // What the school set for every pupil of this machine, in the group `[journal]` of the system's
-// settings (/etc/xdg/electrical-phenomena.conf; on Windows electrical-phenomena.ini beside the
-// program). Call once the application object exists.
+// settings (/etc/xdg/<settings name>.conf; on Windows <settings name>.ini beside the program,
+// named in content/program_identity.h). Call once the application object exists.
 struct JournalSettings {
     // The key `folder`, else the one the build was made with; empty: no journal.
     QString folder;

@@ -242,7 +242,8 @@ void gradeWithJournal(benchmark::State &state)
     const QString folder = root.filePath(QStringLiteral("class"));
     QDir().mkpath(folder);
     Journal journal({folder, root.filePath(QStringLiteral("queue"))},
-                    {QStringLiteral("bench"), QStringLiteral("pc-01"), QStringLiteral("pupil")});
+                    {QStringLiteral("bench"), QStringLiteral("pc-01"), QStringLiteral("pupil")},
+                    [](const QString &what) { std::fprintf(stderr, "%s\n", qUtf8Printable(what)); });
     int round = 0;
     for (auto _ : state) {
         const Level level = allLevels[static_cast<std::size_t>(round++ % 3)];

@@ -10,25 +10,16 @@
 #include <QDir>
 
 #include <condition_variable>
-#include <cstdio>
 #include <deque>
 #include <utility>
 #include <mutex>
 #include <thread>
 
 namespace physics {
-namespace {
-
-void reportFailure(const QString &what)
-{
-    std::fprintf(stderr, "electrical-phenomena: журнал: %s\n", qUtf8Printable(what));
-}
-
-} // namespace
 
 struct Journal::Worker {
-    Worker(JournalPlaces places, ResultOrigin origin)
-        : places(std::move(places)), origin(std::move(origin)), queue(this->places.queue)
+    Worker(JournalPlaces places, ResultOrigin origin, FailureReport report)
+        : places(std::move(places)), origin(std::move(origin)), reportFailure(std::move(report)), queue(this->places.queue)
     {
     }
 
@@ -38,6 +29,7 @@ struct Journal::Worker {
 
     const JournalPlaces places;
     const ResultOrigin origin;
+    const FailureReport reportFailure;
     const ResultQueue queue;
     std::mutex mutex;
     std::condition_variable changed;  // a result handed over, the journal closing, the work done
@@ -46,8 +38,8 @@ struct Journal::Worker {
     bool done = false;
 };
 
-Journal::Journal(JournalPlaces places, ResultOrigin origin)
-    : worker_(std::make_shared<Worker>(std::move(places), std::move(origin)))
+Journal::Journal(JournalPlaces places, ResultOrigin origin, FailureReport report)
+    : worker_(std::make_shared<Worker>(std::move(places), std::move(origin), std::move(report)))
 {
     std::thread([worker = worker_] { worker->work(); }).detach();
 }
@@ -63,11 +55,11 @@ Journal::~Journal()
     // there, for the next start to deliver.
     std::deque<TestResult> left = std::exchange(worker_->waiting, {});
     lock.unlock();
-    reportFailure(QStringLiteral("папка журнала %1 не отвечает; результаты ждут в очереди %2 до следующего запуска")
+    worker_->reportFailure(QStringLiteral("папка журнала %1 не отвечает; результаты ждут в очереди %2 до следующего запуска")
                       .arg(QDir::toNativeSeparators(worker_->places.folder), QDir::toNativeSeparators(worker_->places.queue)));
     for (const TestResult &result : left)
         if (const auto unqueued = worker_->queue.add(resultFileName(result), resultToJson(result)))
-            reportFailure(QStringLiteral("результат потерян: очередь %1").arg(*unqueued));
+            worker_->reportFailure(QStringLiteral("результат потерян: очередь %1").arg(*unqueued));
 }
 
 void Journal::keep(TestResult result)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace physics {
@@ -24,11 +25,14 @@ struct JournalPlaces {
 // Keeps each finished test in the journal folder, on a thread of its own: the pupil's window
 // hands a result over and goes on at once, and never hears of the disk or the network. A result
 // that cannot reach the folder waits in the queue and is delivered, oldest first, at the next
-// finished test or the next start; each failure is one line on standard error.
+// finished test or the next start; each failure is told to the caller, in one sentence.
 class Journal {
 public:
+    // Told what failed, on the writing thread: a result late, queued or lost.
+    using FailureReport = std::function<void(const QString &what)>;
+
     // Starts by delivering what waits in the queue from earlier runs.
-    Journal(JournalPlaces places, ResultOrigin origin);
+    Journal(JournalPlaces places, ResultOrigin origin, FailureReport report);
     // Waits until every result handed over has reached the folder or the queue, but no longer
     // than `longestWaitAtClose` for a write that hangs (a share whose server went away): then
     // what is still waiting goes to the queue, and the write is left to finish or hang without

@@ -4,6 +4,8 @@
 
 #include "teacher/class_folders.h"
 
+#include "content/program_identity.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QSettings>
@@ -14,7 +16,7 @@ namespace {
 // The teacher's own settings, apart from the system-wide ones the school writes for pupils.
 QSettings teacherSettings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("electrical-phenomena"),
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(settingsName),
                      QStringLiteral("teacher"));
 }
 

@@ -37,7 +37,7 @@ def inside_the_session(program):
     # The journal switched on as a school does, in the system's settings, which Qt looks for in
     # the first folder of XDG_CONFIG_DIRS; the pupil's queue kept out of the home folder.
     school = tempfile.TemporaryDirectory()
-    with open(os.path.join(school.name, "electrical-phenomena.conf"), "w", encoding="utf-8") as setting:
+    with open(os.path.join(school.name, os.environ["SETTINGS_NAME"] + ".conf"), "w", encoding="utf-8") as setting:
         setting.write(f"[journal]\nfolder={os.path.join(school.name, 'class')}\n")
     os.mkdir(os.path.join(school.name, "class"))
     app = subprocess.Popen([program], env=accessible_environment(display, XDG_CONFIG_DIRS=school.name,

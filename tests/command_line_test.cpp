@@ -7,6 +7,7 @@
 // and the school's setting file on Windows, read as it was typed.
 
 #include "app/setting_as_typed.h"
+#include "content/program_identity.h"
 
 #include <QFile>
 #include <QProcess>
@@ -55,7 +56,8 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("help") << QStringList{"--help"} << 0 << "--teacher [ПАПКА]";
         QTest::newRow("help, short") << QStringList{"-h"} << 0 << "--journal ПАПКА";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "electrical-phenomena ";
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << QStringLiteral("%1 %2\n").arg(QLatin1String(programFileName), QLatin1String(programVersion));
         QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << "неизвестный ключ --bogus";
         QTest::newRow("an unknown option after a known one") << QStringList{"--teacher", "--all"} << 2 << "неизвестный ключ --all";
         QTest::newRow("a folder without --teacher") << QStringList{"/tmp"} << 2 << "лишний аргумент «/tmp»";
@@ -155,7 +157,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, folderAfter);
         const QTemporaryDir config;
-        const QString file = config.filePath(QStringLiteral("electrical-phenomena.conf"));
+        const QString file = config.filePath(QLatin1String(settingsName) + QStringLiteral(".conf"));
         if (before == u"installer") {
             QCOMPARE(runWith(config.path(), {"--install-journal", "/srv/старая"}).status, 0);
         } else if (!before.isEmpty()) {
@@ -168,7 +170,7 @@ private slots:
         const Run run = runWith(config.path(), arguments);
         QVERIFY2(run.status == status, qPrintable(run.said));
         if (status != 0)
-            QVERIFY2(run.said.startsWith(u"electrical-phenomena: "), qPrintable(run.said));
+            QVERIFY2(run.said.startsWith(QLatin1String(programFileName) + QStringLiteral(": ")), qPrintable(run.said));
         if (!before.isEmpty() && before != u"installer")
             QCOMPARE(contentOf(file), old);
         QCOMPARE(QFile::exists(file), !folderAfter.isEmpty());

@@ -5,7 +5,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Installs the build into a scratch prefix and checks what a desktop will find there, the entries
 # named as the build names the program and the teacher's window.
-#   cmake -DBUILD_DIR=… -DPREFIX=… -DPROGRAM_TITLE=… -DTEACHER_ENTRY_TITLE=… -P install_test.cmake
+#   cmake -DBUILD_DIR=… -DPREFIX=… -DPROGRAM_FILE_NAME=… -DPROGRAM_TITLE=… -DTEACHER_ENTRY_TITLE=… -P install_test.cmake
 set(APP_ID ru.shkola.ElektricheskieYavleniya)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -15,7 +15,7 @@ if(NOT installed EQUAL 0)
 endif()
 
 foreach(path
-        bin/electrical-phenomena
+        bin/${PROGRAM_FILE_NAME}
         share/applications/${APP_ID}.desktop
         share/applications/${APP_ID}.Teacher.desktop
         share/metainfo/${APP_ID}.metainfo.xml
@@ -37,9 +37,9 @@ function(check_desktop_entry entry)
         endif()
     endforeach()
 endfunction()
-check_desktop_entry(${APP_ID}.desktop "Exec=electrical-phenomena" "Icon=${APP_ID}"
+check_desktop_entry(${APP_ID}.desktop "Exec=${PROGRAM_FILE_NAME}" "Icon=${APP_ID}"
                     "Categories=Education,Physics," "Name[ru]=${PROGRAM_TITLE}")
-check_desktop_entry(${APP_ID}.Teacher.desktop "Exec=electrical-phenomena --teacher" "Icon=${APP_ID}"
+check_desktop_entry(${APP_ID}.Teacher.desktop "Exec=${PROGRAM_FILE_NAME} --teacher" "Icon=${APP_ID}"
                     "Categories=Education,Physics,"
                     "Name[ru]=${TEACHER_ENTRY_TITLE}")
 foreach(entry ${APP_ID}.desktop ${APP_ID}.Teacher.desktop)

@@ -16,6 +16,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 using namespace physics;
 
 int main(int argc, char *argv[])
@@ -28,7 +30,7 @@ int main(int argc, char *argv[])
     for (int n = 1; n <= questionsPerLevel; ++n)
         key += question(Level::Medium, n)->correct;
     const ResultOrigin origin{QStringLiteral("test"), QStringLiteral("pc-%1").arg(arguments[3]), arguments[3]};
-    Journal journal({arguments[1], arguments[2]}, origin);
+    Journal journal({arguments[1], arguments[2]}, origin, [](const QString &what) { std::fprintf(stderr, "%s\n", qUtf8Printable(what)); });
     for (int n = 0; n < arguments[4].toInt(); ++n)
         journal.keep(sampleResult(Level::Medium, key, QDateTime::currentDateTime(), origin));
     return 0;

@@ -31,6 +31,7 @@
 #include <QTest>
 
 #include <memory>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,6 +42,30 @@ using namespace physics;
 Q_DECLARE_METATYPE(physics::Level)
 
 namespace {
+
+// What a journal tells its caller, gathered from its writing thread, which may outlive the test.
+class FailuresTold {
+public:
+    Journal::FailureReport report() const
+    {
+        return [said = said_](const QString &what) {
+            const std::lock_guard lock(said->mutex);
+            said->lines << what;
+        };
+    }
+    QStringList lines() const
+    {
+        const std::lock_guard lock(said_->mutex);
+        return said_->lines;
+    }
+
+private:
+    struct Said {
+        std::mutex mutex;
+        QStringList lines;
+    };
+    std::shared_ptr<Said> said_ = std::make_shared<Said>();
+};
 
 const ResultOrigin origin{QStringLiteral("1.0"), QStringLiteral("pc-07"), QStringLiteral("ivanova")};
 
@@ -632,21 +657,28 @@ private slots:
         const TestResult first = sampleResult(Level::Hard, "ABCDABCDAB", moscow(2, 10, 0), origin);
         const TestResult second = sampleResult(Level::Simple, "----------", moscow(2, 10, 30), origin);
 
-        Journal(places, origin).keep(first);
+        const FailuresTold told;
+        Journal(places, origin, told.report()).keep(first);
         QCOMPARE(resultFiles(places.queue).size(), 1);
+        // The caller is told, naming the queue the result waits in.
+        const QStringList failures = told.lines();
+        QVERIFY(!failures.isEmpty());
+        QVERIFY2(failures.last().contains(QDir::toNativeSeparators(places.queue)), qPrintable(failures.last()));
         const QStringList left = resultFiles(places.folder);
         QVERIFY2(left.isEmpty() || left == QStringList{"filler"}, qPrintable(left.join(u' ')));
 
         broken->repair(places.folder);
         {
-            const Journal nextStart(places, origin);
+            const Journal nextStart(places, origin, told.report());
         }
         QCOMPARE(resultFiles(places.queue), QStringList());
         JournalReading reading = readJournal(places.folder, std::nullopt);
         QCOMPARE(reading.results.size(), std::size_t(1));
         QCOMPARE(reading.results.front(), first);
 
-        Journal(places, origin).keep(second);
+        Journal(places, origin, told.report()).keep(second);
+        // The folder back, nothing more went wrong.
+        QCOMPARE(told.lines(), failures);
         reading = readJournal(places.folder, std::nullopt);
         QCOMPARE(reading.results.size(), std::size_t(2));
         QCOMPARE(reading.results.back(), second);
@@ -703,7 +735,7 @@ private slots:
         const QString trap = QDir(places.folder).filePath(name + QLatin1String(unfinishedSuffix));
         QCOMPARE(::mkfifo(QFile::encodeName(trap).constData(), 0600), 0);
         {
-            Journal journal(places, origin);
+            Journal journal(places, origin, FailuresTold().report());
             journal.keep(sampleResult(Level::Hard, "ABCDABCDAB", moscow(2, 10, 0), origin));
         }
         QCOMPARE(resultFiles(places.queue).size(), 2);

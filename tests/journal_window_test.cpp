@@ -42,7 +42,7 @@ struct JournalOn {
     explicit JournalOn(const ResultOrigin &origin = {}, std::optional<QString> accountName = std::nullopt)
     {
         QDir().mkpath(places.folder);
-        journal.emplace(places, origin);
+        journal.emplace(places, origin, [](const QString &what) { qWarning("%s", qPrintable(what)); });
         window.emplace();
         window->form().handResultsTo(
             [this](TestResult result) {

@@ -27,7 +27,7 @@ def journal_settings(work):
     """The school's setting of a class folder, as XDG_CONFIG_DIRS finds it; the folder."""
     folder = os.path.join(work, "class")
     os.makedirs(folder)
-    with open(os.path.join(work, "electrical-phenomena.conf"), "w", encoding="utf-8") as conf:
+    with open(os.path.join(work, os.environ["SETTINGS_NAME"] + ".conf"), "w", encoding="utf-8") as conf:
         conf.write(f"[journal]\nfolder={folder}\n")
     return folder
 

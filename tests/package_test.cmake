@@ -7,7 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 # and checks what a classroom machine gets: the files where the desktop looks for them, the
 # dependencies, lintian's verdict, and the installed program itself. Each check reports and the
 # next one still runs; any report fails the test.
-#   cmake -DBUILD_DIR=… -DWORK_DIR=… -DCLOSE_REQUEST_TEST=… -P package_test.cmake
+#   cmake -DBUILD_DIR=… -DWORK_DIR=… -DCLOSE_REQUEST_TEST=… -DPROGRAM_FILE_NAME=… -DPROJECT_VERSION=… -P package_test.cmake
 # Unpacked rather than installed with dpkg -i: the test must not change the machine it runs on,
 # and the Qt libraries the package depends on are there already for the build.
 set(APP_ID ru.shkola.ElektricheskieYavleniya)
@@ -22,7 +22,7 @@ function(run)
 endfunction()
 
 run(cpack --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR})
-file(GLOB packages ${WORK_DIR}/electrical-phenomena_*_*.deb)
+file(GLOB packages ${WORK_DIR}/${PROGRAM_FILE_NAME}_*_*.deb)
 list(LENGTH packages count)
 if(NOT count EQUAL 1)
     message(FATAL_ERROR "expected one package, found: ${packages}")
@@ -31,14 +31,14 @@ endif()
 set(root ${WORK_DIR}/root)
 run(dpkg-deb -x ${packages} ${root})
 foreach(path
-        usr/bin/electrical-phenomena
+        usr/bin/${PROGRAM_FILE_NAME}
         usr/share/applications/${APP_ID}.desktop
         usr/share/applications/${APP_ID}.Teacher.desktop
         usr/share/metainfo/${APP_ID}.metainfo.xml
         usr/share/icons/hicolor/32x32/apps/${APP_ID}.png
-        usr/share/man/man1/electrical-phenomena.1.gz
-        usr/share/doc/electrical-phenomena/copyright
-        usr/share/doc/electrical-phenomena/changelog.gz)
+        usr/share/man/man1/${PROGRAM_FILE_NAME}.1.gz
+        usr/share/doc/${PROGRAM_FILE_NAME}/copyright
+        usr/share/doc/${PROGRAM_FILE_NAME}/changelog.gz)
     if(NOT EXISTS ${root}/${path})
         message(SEND_ERROR "not in the package: /${path}")
     endif()
@@ -88,7 +88,7 @@ endfunction()
 run(dpkg-deb --field ${packages} Depends)
 string(STRIP "${out}" depends)
 string(REPLACE "," ";" relations "${depends}")
-run(objdump -p ${root}/usr/bin/electrical-phenomena)
+run(objdump -p ${root}/usr/bin/${PROGRAM_FILE_NAME})
 string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${out}")
 list(TRANSFORM needed REPLACE "^NEEDED +" "")
 foreach(library ${needed})
@@ -116,9 +116,9 @@ if(report MATCHES "(^|\n)[EW]: ")
     message(SEND_ERROR "lintian objects:\n${report}")
 endif()
 
-set(program ${root}/usr/bin/electrical-phenomena)
+set(program ${root}/usr/bin/${PROGRAM_FILE_NAME})
 run(${program} --version)
-if(NOT out MATCHES "^electrical-phenomena [0-9]+\\.[0-9]+\n$")
+if(NOT out STREQUAL "${PROGRAM_FILE_NAME} ${PROJECT_VERSION}\n")
     message(SEND_ERROR "--version printed: ${out}")
 endif()
 

@@ -7,9 +7,10 @@
 """The administrative template (packaging/windows/policy/) as the Group Policy editor reads it:
 each file well-formed XML (xmllint), every string and presentation the .admx names present in the
 Russian and the English .adml, each presentation's box tied to an element of its policy, and every
-policy writing the registry key and value names the program reads (app/journal_start.cpp).
+policy writing the registry key the program reads (content/program_identity.h, generated) and the
+value names it reads (app/journal_start.cpp).
 
-    policy_template_test.py POLICY_FOLDER JOURNAL_START_CPP
+    policy_template_test.py POLICY_FOLDER FILE_NAME PROGRAM_IDENTITY_H JOURNAL_START_CPP
 """
 import os
 import re
@@ -22,9 +23,9 @@ LANGUAGES = ("en-US", "ru-RU")
 
 
 def main():
-    folder, source = sys.argv[1:3]
-    admx = os.path.join(folder, "electrical-phenomena.admx")
-    admls = {language: os.path.join(folder, language, "electrical-phenomena.adml") for language in LANGUAGES}
+    folder, name, identity, source = sys.argv[1:5]
+    admx = os.path.join(folder, name + ".admx")
+    admls = {language: os.path.join(folder, language, name + ".adml") for language in LANGUAGES}
     failures = []
     for path in [admx, *admls.values()]:
         checked = subprocess.run(["xmllint", "--noout", path], capture_output=True, text=True)
@@ -54,9 +55,8 @@ def main():
                     failures.append(f"{language}: the presentation {name} shows {box.get('refId')}, an element of no policy")
 
     # The key and value names the program reads, as the source spells them.
+    key = re.search(r'policyKey = R"\((.+?)\)";', open(identity, encoding="utf-8").read()).group(1)
     program = open(source, encoding="utf-8").read()
-    # A C++ string: each backslash of the key written twice.
-    key = re.search(r'policyKey = "HKEY_LOCAL_MACHINE\\\\(.+?)";', program).group(1).replace("\\\\", "\\")
     read = set(re.findall(r'systemSetting\("([a-z-]+)"\)', program))
     written = set()
     for policy in definitions.iterfind(".//p:policy", NS):

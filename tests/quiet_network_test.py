@@ -41,7 +41,7 @@ def inside_the_session(program):
     settings = os.path.join(work, "school")
     for made in (folder, settings):
         os.makedirs(made)
-    with open(os.path.join(settings, "electrical-phenomena.conf"), "w", encoding="utf-8") as conf:
+    with open(os.path.join(settings, os.environ["SETTINGS_NAME"] + ".conf"), "w", encoding="utf-8") as conf:
         conf.write(f"[journal]\nfolder={folder}\n")
     before = packets_sent_here()
     pupil = subprocess.Popen([program], env=accessible_environment(display, HOME=os.path.join(work, "pupil"),

@@ -71,7 +71,7 @@ def inside_the_session(program):
     for made in (folder, settings):
         os.makedirs(made)
     # The school's setting, where the pupil's program reads it.
-    with open(os.path.join(settings, "electrical-phenomena.conf"), "w", encoding="utf-8") as conf:
+    with open(os.path.join(settings, os.environ["SETTINGS_NAME"] + ".conf"), "w", encoding="utf-8") as conf:
         conf.write(f"[journal]\nfolder={folder}\n")
     teacher = subprocess.Popen([program, "--teacher", folder],
                                env=accessible_environment(display, HOME=os.path.join(work, "teacher")))

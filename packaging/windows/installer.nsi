@@ -11,8 +11,10 @@
 ; one in its folder (the older uninstaller is run first, told it is an upgrade). It refuses to
 ; install over the MSI, which keeps its own account of the files.
 ;
-; makensis -DVERSION=1.0 -DTITLE=… -DTEACHER=… -DMAKER=… -DGENERATED=<folder> -DOUTFILE=<setup.exe> installer.nsi
-; GENERATED holds the icon and the lists files.nsh and removed.nsh of the portable folder (made by
+; makensis -DPROGRAM_TITLE=… (every name of the build's identity.env, as scripts/windows hands them)
+;          -DGENERATED=<folder> -DOUTFILE=<setup.exe> installer.nsi
+; The identity's names are used as they are, never spelled out here: NSIS leaves a name it was not
+; given as written, in the registry and on the disk, which identity_test catches. GENERATED holds the icon and the lists files.nsh and removed.nsh of the portable folder (made by
 ; file-lists), so that the uninstaller removes what it installed and nothing else.
 
 ; A 64-bit installer for a 64-bit program: Windows itself refuses it on a 32-bit system.
@@ -21,33 +23,26 @@ Target amd64-unicode
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
 
-; What each place shows, all from the program's one name.
-!define INSTALL_FOLDER "${TITLE}"
-!define PUPIL_ENTRY "${TITLE}"
-!define TEACHER_ENTRY "${TEACHER}"
-!define LISTED_NAME "${TITLE}"
-!define DESCRIPTION "Установка теста «${TITLE}»"
-!define PROGRAM "electrical-phenomena.exe"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\electrical-phenomena"
-; Where the MSI leaves its mark (installer.wxs).
-!define MSI_KEY "Software\ElectricalPhenomena"
+!define DESCRIPTION "Установка теста «${PROGRAM_TITLE}»"
+!define PROGRAM "${PROGRAM_FILE_NAME}.exe"
 
-Name "${LISTED_NAME}"
+Name "${PROGRAM_TITLE}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${INSTALL_FOLDER}"
-InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+InstallDirRegKey HKLM "${SETUP_UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
-VIProductVersion "${VERSION}.0.0"
-VIAddVersionKey /LANG=1049 "ProductName" "${LISTED_NAME}"
-VIAddVersionKey /LANG=1049 "CompanyName" "${MAKER}"
+; Windows reads four numbers, and compares versions by the first three.
+VIProductVersion "${INSTALLER_VERSION}.0"
+VIAddVersionKey /LANG=1049 "ProductName" "${PROGRAM_TITLE}"
+VIAddVersionKey /LANG=1049 "CompanyName" "${PROGRAM_MAKER}"
 VIAddVersionKey /LANG=1049 "FileDescription" "${DESCRIPTION}"
-VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1049 "FileVersion" "${PROJECT_VERSION}"
+VIAddVersionKey /LANG=1049 "ProductVersion" "${PROJECT_VERSION}"
 VIAddVersionKey /LANG=1049 "LegalCopyright" "GNU GPL 3 или более поздняя версия"
 
-!define MUI_ICON "${GENERATED}/electrical-phenomena.ico"
-!define MUI_UNICON "${GENERATED}/electrical-phenomena.ico"
+!define MUI_ICON "${GENERATED}/${PROGRAM_FILE_NAME}.ico"
+!define MUI_UNICON "${GENERATED}/${PROGRAM_FILE_NAME}.ico"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -56,9 +51,10 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "GNU GPL 3 или более поз�
 
 Function .onInit
     SetRegView 64
-    ReadRegStr $0 HKLM "${MSI_KEY}" "msi-version"
+    ; Where the MSI leaves its mark (installer.wxs).
+    ReadRegStr $0 HKLM "${MSI_MARK_KEY}" "${MSI_MARK_VALUE}"
     ${If} $0 != ""
-        MessageBox MB_ICONSTOP "«${TITLE}» $0 уже установлена пакетом MSI. Удалите её в списке приложений и запустите эту установку снова." /SD IDOK
+        MessageBox MB_ICONSTOP "«${PROGRAM_TITLE}» $0 уже установлена пакетом MSI. Удалите её в списке приложений и запустите эту установку снова." /SD IDOK
         SetErrorLevel 3
         Quit
     ${EndIf}
@@ -108,7 +104,7 @@ Section
         ClearErrors
         FileOpen $0 "$INSTDIR\${PROGRAM}" a
         ${If} ${Errors}
-            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "«${TITLE}» сейчас запущена. Закройте её и нажмите «Повторить»." /SD IDCANCEL IDRETRY retry
+            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "«${PROGRAM_TITLE}» сейчас запущена. Закройте её и нажмите «Повторить»." /SD IDCANCEL IDRETRY retry
             SetErrorLevel 4
             Quit
         ${EndIf}
@@ -122,17 +118,17 @@ Section
     WriteUninstaller "$INSTDIR\uninstall.exe"
     ; A shortcut starts in the folder last set for output: the program's own, not a plug-in's.
     SetOutPath "$INSTDIR"
-    CreateShortcut "$SMPROGRAMS\${PUPIL_ENTRY}.lnk" "$INSTDIR\${PROGRAM}"
-    CreateShortcut "$SMPROGRAMS\${TEACHER_ENTRY}.lnk" "$INSTDIR\${PROGRAM}" "--teacher"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${LISTED_NAME}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${MAKER}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    CreateShortcut "$SMPROGRAMS\${PUPIL_MENU_ENTRY}.lnk" "$INSTDIR\${PROGRAM}"
+    CreateShortcut "$SMPROGRAMS\${TEACHER_MENU_ENTRY}.lnk" "$INSTDIR\${PROGRAM}" "--teacher"
+    WriteRegStr HKLM "${SETUP_UNINSTALL_KEY}" "DisplayName" "${PROGRAM_TITLE}"
+    WriteRegStr HKLM "${SETUP_UNINSTALL_KEY}" "DisplayVersion" "${PROJECT_VERSION}"
+    WriteRegStr HKLM "${SETUP_UNINSTALL_KEY}" "Publisher" "${PROGRAM_MAKER}"
+    WriteRegStr HKLM "${SETUP_UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM}"
+    WriteRegStr HKLM "${SETUP_UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${SETUP_UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKLM "${SETUP_UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegDWORD HKLM "${SETUP_UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${SETUP_UNINSTALL_KEY}" "NoRepair" 1
 
     Call journalOption
     ${IfNot} ${Errors}
@@ -148,10 +144,10 @@ Section "Uninstall"
     ${If} ${Errors}
         ExecWait '"$INSTDIR\${PROGRAM}" --uninstall-journal'
     ${EndIf}
-    Delete "$SMPROGRAMS\${PUPIL_ENTRY}.lnk"
-    Delete "$SMPROGRAMS\${TEACHER_ENTRY}.lnk"
+    Delete "$SMPROGRAMS\${PUPIL_MENU_ENTRY}.lnk"
+    Delete "$SMPROGRAMS\${TEACHER_MENU_ENTRY}.lnk"
     !include "${GENERATED}/removed.nsh"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
-    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    DeleteRegKey HKLM "${SETUP_UNINSTALL_KEY}"
 SectionEnd

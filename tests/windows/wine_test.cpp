@@ -62,6 +62,16 @@ QString pupilWindowTitle() { return QString::fromUtf8(programTitle); }
 
 QString teacherEntry() { return QString::fromUtf8(teacherEntryTitle); }
 
+// The Start-menu entries' files, as the installers name them.
+QStringList menuLinks()
+{
+    return {QString::fromUtf8(pupilMenuEntry) + QStringLiteral(".lnk"), QString::fromUtf8(teacherMenuEntry) + QStringLiteral(".lnk")};
+}
+
+// The program's file and its setting's, as the build names them.
+QString programFile() { return QLatin1String(programFileName) + QStringLiteral(".exe"); }
+QString settingFile() { return QLatin1String(settingsName) + QStringLiteral(".ini"); }
+
 // The colour that covers most of a region: a marker's back colour around its number.
 QRgb commonestColour(const QImage &image, QRect region)
 {
@@ -186,15 +196,17 @@ private slots:
     void theMsiInstallsUpgradesAndRemovesItself();
 
 private:
-    QString portableProgram() const { return desktop_->windowsPath(portableFolder_) + QStringLiteral("\\electrical-phenomena.exe"); }
+    QString portableProgram() const { return desktop_->windowsPath(portableFolder_) + u'\\' + programFile(); }
     static QString journalFolder() { return QStringLiteral("C:\\Школа\\Журнал 8 А"); }
-    static QString installedFolder() { return QStringLiteral("/Program Files/") + pupilWindowTitle(); }
+    static QString installedFolder() { return QStringLiteral("/Program Files/") + QString::fromUtf8(installFolder); }
     // A Windows program run to its end: its exit status.
     int statusOf(const QString &program, const QStringList &arguments);
     // msiexec given a line as an administrator types it in cmd: its exit status.
     int msiexecAsTyped(const QString &line);
     // The settings file beside the installed program holds this folder, in UTF-8.
     void checkInstalledSetting(const QString &folder);
+    // The versions the list of programs shows, one per entry.
+    QStringList listedVersions();
     // Nothing of the program is left under Program Files nor in the Start menu.
     void checkNothingLeft();
     // The installed teacher's window opens on this folder.
@@ -215,6 +227,8 @@ void WineTest::initTestCase()
     required("WINDOWS_SETUP");
     required("WINDOWS_MSI");
     required("WINDOWS_MSI_NEXT");
+    required("WINDOWS_SETUP_NEXT");
+    required("NEXT_VERSION");
     shots_ = qEnvironmentVariable("WINE_TEST_SHOTS");
     desktop_.emplace();
     QVERIFY2(desktop_->start(), qPrintable(desktop_->failure()));
@@ -239,7 +253,7 @@ void WineTest::initTestCase()
             files << plugins + QLatin1Char('/') + entry;
     files.sort();
     QCOMPARE(files, QStringList({QStringLiteral("Qt6Core.dll"), QStringLiteral("Qt6Gui.dll"),
-                                 QStringLiteral("Qt6Widgets.dll"), QStringLiteral("electrical-phenomena.exe"),
+                                 QStringLiteral("Qt6Widgets.dll"), programFile(),
                                  QStringLiteral("imageformats/qjpeg.dll"), QStringLiteral("libgcc_s_seh-1.dll"),
                                  QStringLiteral("libstdc++-6.dll"), QStringLiteral("libwinpthread-1.dll"),
                                  QStringLiteral("platforms/qwindows.dll")}));
@@ -247,7 +261,7 @@ void WineTest::initTestCase()
     // The school's setting, typed as on Windows: a folder with backslashes, Cyrillic letters and
     // spaces.
     QVERIFY(QDir().mkpath(desktop_->driveC() + QStringLiteral("/Школа/Журнал 8 А")));
-    QFile setting(portableFolder_ + QStringLiteral("/electrical-phenomena.ini"));
+    QFile setting(portableFolder_ + u'/' + settingFile());
     QVERIFY(setting.open(QIODevice::WriteOnly));
     setting.write(QStringLiteral("[journal]\r\nfolder=%1\r\n").arg(journalFolder()).toUtf8());
 }
@@ -532,9 +546,21 @@ int WineTest::msiexecAsTyped(const QString &line)
     return cmd.exitStatus() == QProcess::NormalExit ? cmd.exitCode() : -1;
 }
 
+QStringList WineTest::listedVersions()
+{
+    const QString listed = desktop_->runWindowsProgram(QStringLiteral("reg"), {QStringLiteral("query"),
+        QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"), QStringLiteral("/s")});
+    QStringList versions;
+    QRegularExpressionMatchIterator found = QRegularExpression(QStringLiteral("DisplayVersion\\s+REG_SZ\\s+(\\S+)\\s*$"),
+                                                               QRegularExpression::MultilineOption).globalMatch(listed);
+    while (found.hasNext())
+        versions << found.next().captured(1);
+    return versions;
+}
+
 void WineTest::checkInstalledSetting(const QString &folder)
 {
-    QFile setting(desktop_->driveC() + installedFolder() + QStringLiteral("/electrical-phenomena.ini"));
+    QFile setting(desktop_->driveC() + installedFolder() + u'/' + settingFile());
     QVERIFY2(setting.open(QIODevice::ReadOnly), "the installer wrote no setting beside the program");
     const QString text = QString::fromUtf8(setting.readAll());
     QVERIFY2(text.contains(QStringLiteral("\nfolder=") + folder + QLatin1Char('\n')), qPrintable(text));
@@ -548,7 +574,7 @@ void WineTest::checkNothingLeft()
     QDirIterator links(desktop_->driveC(), {QStringLiteral("*.lnk")}, QDir::Files, QDirIterator::Subdirectories);
     while (links.hasNext()) {
         const QString link = links.next();
-        QVERIFY2(!link.contains(pupilWindowTitle()) && !link.contains(teacherEntry()),
+        QVERIFY2(!menuLinks().contains(QFileInfo(link).fileName()),
                  qPrintable(QStringLiteral("left behind: the Start-menu entry ") + link));
     }
 }
@@ -556,7 +582,7 @@ void WineTest::checkNothingLeft()
 void WineTest::checkTeacherWindowOn(const QString &folder)
 {
     QProcess teacher;
-    desktop_->startWindowsProgram(teacher, desktop_->windowsPath(desktop_->driveC() + installedFolder()) + QStringLiteral("\\electrical-phenomena.exe"),
+    desktop_->startWindowsProgram(teacher, desktop_->windowsPath(desktop_->driveC() + installedFolder()) + u'\\' + programFile(),
                                   {QStringLiteral("--teacher")});
     QVERIFY2(desktop_->waitForWindow(literalPattern(teacherEntry() + QStringLiteral(" — ") + folder)),
              qPrintable(QStringLiteral("the teacher's window did not open on ") + folder));
@@ -570,20 +596,19 @@ void WineTest::theInstallerInstallsAndRemovesItselfSilently()
     QVERIFY(!QDir(installed).exists());
     // The class folder given at install, Cyrillic letters and spaces included.
     QCOMPARE(statusOf(required("WINDOWS_SETUP"), {QStringLiteral("/S"), QStringLiteral("/JOURNAL=") + journalFolder()}), 0);
-    QVERIFY2(QFile::exists(installed + QStringLiteral("/electrical-phenomena.exe")), "nothing was installed");
+    QVERIFY2(QFile::exists(installed + u'/' + programFile()), "nothing was installed");
     QVERIFY2(QFile::exists(installed + QStringLiteral("/uninstall.exe")), "no uninstaller was installed");
     checkInstalledSetting(journalFolder());
     const QString startMenu = desktop_->driveC() + QStringLiteral("/ProgramData/Microsoft/Windows/Start Menu/Programs");
     // The installer names the folder and the Start-menu entries as the windows are titled.
-    const QStringList entries{u'/' + pupilWindowTitle() + QStringLiteral(".lnk"), u'/' + teacherEntry() + QStringLiteral(".lnk")};
-    for (const QString &entry : entries)
-        QVERIFY2(QFile::exists(startMenu + entry), qPrintable(QStringLiteral("no Start-menu entry ") + entry));
+    for (const QString &entry : menuLinks())
+        QVERIFY2(QFile::exists(startMenu + u'/' + entry), qPrintable(QStringLiteral("no Start-menu entry ") + entry));
     // The MSI will not install over the setup, which keeps its own list of files.
     QVERIFY(statusOf(QStringLiteral("msiexec"), {QStringLiteral("/i"), required("WINDOWS_MSI"), QStringLiteral("/qn")}) != 0);
     QVERIFY2(QFile::exists(installed + QStringLiteral("/uninstall.exe")), "the MSI changed the setup's folder");
 
     QProcess program;
-    desktop_->startWindowsProgram(program, desktop_->windowsPath(installed) + QStringLiteral("\\electrical-phenomena.exe"));
+    desktop_->startWindowsProgram(program, desktop_->windowsPath(installed) + u'\\' + programFile());
     QVERIFY2(desktop_->waitForWindow(pupilWindowTitle()), "the installed program showed no window");
     // A running program is not half replaced: the setup says to close it, and installs nothing.
     QVERIFY(statusOf(required("WINDOWS_SETUP"), {QStringLiteral("/S")}) != 0);
@@ -592,7 +617,7 @@ void WineTest::theInstallerInstallsAndRemovesItselfSilently()
 
     // Wine's shell does not start a link whose target's folder has Cyrillic letters ("File not
     // found"), so the test reads what the link holds (its strings are UTF-16) and starts that.
-    QFile link(startMenu + u'/' + teacherEntry() + QStringLiteral(".lnk"));
+    QFile link(startMenu + u'/' + menuLinks().last());
     QVERIFY(link.open(QIODevice::ReadOnly));
     const QByteArray bytes = link.readAll();
     // A string of the link may begin at an odd byte.
@@ -606,13 +631,21 @@ void WineTest::theInstallerInstallsAndRemovesItselfSilently()
     checkTeacherWindowOn(journalFolder());
 
     // What an administrator sets by Group Policy wins over the file beside the program.
-    const QString policyKey = QStringLiteral("HKLM\\SOFTWARE\\Policies\\ElectricalPhenomena\\Journal");
+    const QString policyKey = QStringLiteral("HKLM\\") + QLatin1String(physics::policyKey);
     const QString byPolicy = QStringLiteral("\\\\server\\Журнал 8 Б");
     QCOMPARE(statusOf(QStringLiteral("reg"), {QStringLiteral("add"), policyKey, QStringLiteral("/v"), QStringLiteral("folder"),
                                               QStringLiteral("/t"), QStringLiteral("REG_SZ"), QStringLiteral("/d"), byPolicy, QStringLiteral("/f")}),
              0);
     checkTeacherWindowOn(byPolicy);
     QCOMPARE(statusOf(QStringLiteral("reg"), {QStringLiteral("delete"), policyKey, QStringLiteral("/f")}), 0);
+
+    // The next release, a third number higher, installs over this one: the older uninstaller is run,
+    // told it is an upgrade, so the installer's setting stays, and the list of programs names the
+    // newer version.
+    QCOMPARE(statusOf(required("WINDOWS_SETUP_NEXT"), {QStringLiteral("/S")}), 0);
+    checkInstalledSetting(journalFolder());
+    QCOMPARE(listedVersions().count(required("NEXT_VERSION")), 1);
+    QCOMPARE(listedVersions().count(QString::fromUtf8(programVersion)), 0);
 
     QCOMPARE(statusOf(desktop_->windowsPath(installed) + QStringLiteral("\\uninstall.exe"), {QStringLiteral("/S")}), 0);
     // The setting the installer wrote goes with it.
@@ -628,14 +661,14 @@ void WineTest::theMsiInstallsUpgradesAndRemovesItself()
     const QString next = required("WINDOWS_MSI_NEXT");
     const QString folder = QStringLiteral("C:\\Школа\\Журнал 8 В");
     QCOMPARE(msiexecAsTyped(QStringLiteral("/i \"%1\" /qn JOURNAL=\"%2\"").arg(onDriveZ(msi), folder)), 0);
-    QVERIFY2(QFile::exists(installed + QStringLiteral("/electrical-phenomena.exe")), "the MSI installed nothing");
+    QVERIFY2(QFile::exists(installed + u'/' + programFile()), "the MSI installed nothing");
     checkInstalledSetting(folder);
     // Wine puts an MSI's Start-menu entries in the installing user's menu, not the machine's.
     QStringList entries;
     QDirIterator links(desktop_->driveC(), {QStringLiteral("*.lnk")}, QDir::Files, QDirIterator::Subdirectories);
     while (links.hasNext())
         entries << QFileInfo(links.next()).fileName();
-    QVERIFY2(entries.contains(pupilWindowTitle() + QStringLiteral(".lnk")) && entries.contains(teacherEntry() + QStringLiteral(".lnk")),
+    QVERIFY2(entries.contains(menuLinks().first()) && entries.contains(menuLinks().last()),
              qPrintable(entries.join(QLatin1Char(' '))));
     // The setup will not install over the MSI.
     QVERIFY(statusOf(required("WINDOWS_SETUP"), {QStringLiteral("/S")}) != 0);
@@ -650,16 +683,9 @@ void WineTest::theMsiInstallsUpgradesAndRemovesItself()
     QCOMPARE(msiexecAsTyped(QStringLiteral("/i \"%1\" /qn JOURNAL=\"%2\"").arg(onDriveZ(next), nextFolder)), 0);
     QCOMPARE(statusOf(QStringLiteral("msiexec"), {QStringLiteral("/i"), next, QStringLiteral("/qn")}), 0);
     checkInstalledSetting(nextFolder);
-    // One entry in the list of programs, the newer one's (its version is in the package's name).
-    const QString listed = desktop_->runWindowsProgram(QStringLiteral("reg"), {QStringLiteral("query"),
-        QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"), QStringLiteral("/s")});
-    const auto listedVersion = [&listed](const QString &package) {
-        const QString version = QFileInfo(package).fileName().section(QLatin1Char('-'), 2, 2);
-        return listed.count(QRegularExpression(QStringLiteral("DisplayVersion\\s+REG_SZ\\s+") + QRegularExpression::escape(version) + QStringLiteral("\\s*$"),
-                                               QRegularExpression::MultilineOption));
-    };
-    QCOMPARE(listedVersion(msi), 0);
-    QCOMPARE(listedVersion(next), 1);
+    // One entry in the list of programs, the newer one's; the MSI lists the three numbers it was given.
+    QCOMPARE(listedVersions().count(required("NEXT_VERSION")), 1);
+    QCOMPARE(listedVersions().count(QString::fromUtf8(installerVersion)), 0);
 
     QCOMPARE(statusOf(QStringLiteral("msiexec"), {QStringLiteral("/x"), next, QStringLiteral("/qn")}), 0);
     checkNothingLeft();
