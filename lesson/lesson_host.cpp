@@ -104,7 +104,11 @@ void LessonHost::takeLinks()
         }
         auto *link = new HostLink(socket, this);
         connect(link, &HostLink::arrived, this, &LessonHost::take);
-        connect(link, &HostLink::faulted, this, [this](HostLink *link, RefusalReason reason) { refuse(link, reason, {}); });
+        connect(link, &HostLink::faulted, this, [this](HostLink *link, RefusalReason reason) {
+            // A peer of another version is told which this side speaks, in the refusal every version reads.
+            refuse(link, reason,
+                   reason == RefusalReason::UnknownProtocol ? QStringLiteral("версия протокола: %1").arg(protocolVersion) : QString());
+        });
         connect(link, &HostLink::closed, this, &LessonHost::forget);
         if (int(links_.size()) >= mostLinks) {
             refuse(link, RefusalReason::Busy, QStringLiteral("урок принимает не больше %1 связей").arg(mostLinks));

@@ -346,6 +346,8 @@ void LessonRoomTest::eachMessageOnTheLinkIsTakenOrRefused()
         QCOMPARE(refused.size(), std::size_t(1));
         QCOMPARE(refused.front().value(QLatin1String("reason")).toString(), reply);
         QCOMPARE(refused.front().value(QLatin1String("address")).toString(), QStringLiteral("127.0.0.1"));
+        if (reply == QLatin1String("unknown-protocol"))
+            QCOMPARE(peer.replies.back().text("detail"), QStringLiteral("версия протокола: 1"));
     }
     // The teacher's side goes on: a new link is taken.
     Peer next(host_->port());
