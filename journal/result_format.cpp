@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <optional>
 #include <utility>
@@ -28,8 +29,13 @@ constexpr const char *pupilField = "pupil";
 constexpr const char *classField = "class";
 constexpr const char *bankField = "questionBank";
 
-// The level's name in a file: plain ASCII, for a school's scripts.
 constexpr const char *levelKeys[] = {"simple", "medium", "hard"};
+
+// The parts of `resultFileName`, as a pattern: the time, the machine's letters, digits and
+// hyphens, sixteen hexadecimal digits.
+constexpr const char *resultFileNamePattern = R"(\A\d{8}-\d{6}\.\d{3}Z_[\p{L}\p{N}-]*_[0-9a-f]{16}\.json\z)";
+// What Linux's and Windows' file systems take in one name, in UTF-8.
+constexpr qsizetype longestFileNameBytes = 255;
 
 QString localTimeWithOffset(const QDateTime &moment)
 {
@@ -118,12 +124,10 @@ TestResult readResult(const QJsonObject &object)
     if (result.finished < result.started)
         Reader::fail("finished", "раньше начала");
 
-    const QString level = read.text("level");
-    const auto known = std::find_if(std::begin(levelKeys), std::end(levelKeys),
-                                    [&](const char *key) { return level == QLatin1String(key); });
-    if (known == std::end(levelKeys))
+    const std::optional<Level> level = levelFromKey(read.text("level"));
+    if (!level)
         Reader::fail("level", "нет такого уровня");
-    result.level = allLevels[std::size_t(known - std::begin(levelKeys))];
+    result.level = *level;
 
     const QJsonArray answers = read.tenOf("answers");
     const QJsonArray verdicts = read.tenOf("verdicts");
@@ -168,7 +172,7 @@ QByteArray resultToJson(const TestResult &result)
         {QStringLiteral("login"), result.origin.login},
         {QStringLiteral("started"), localTimeWithOffset(result.started)},
         {QStringLiteral("finished"), localTimeWithOffset(result.finished)},
-        {QStringLiteral("level"), QLatin1String(levelKeys[static_cast<int>(result.level)])},
+        {QStringLiteral("level"), levelKey(result.level)},
         {QStringLiteral("answers"), answers},
         {QStringLiteral("verdicts"), verdicts},
         {QStringLiteral("score"), result.score},
@@ -208,6 +212,26 @@ QString resultFileName(const TestResult &result)
         .arg(result.finished.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss.zzz")) + u'Z', machine,
              QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0'),
              QLatin1String(resultFileSuffix));
+}
+
+QLatin1String levelKey(Level level)
+{
+    return QLatin1String(levelKeys[static_cast<int>(level)]);
+}
+
+std::optional<Level> levelFromKey(const QString &key)
+{
+    const auto known = std::find_if(std::begin(levelKeys), std::end(levelKeys),
+                                    [&](const char *name) { return key == QLatin1String(name); });
+    if (known == std::end(levelKeys))
+        return std::nullopt;
+    return allLevels[std::size_t(known - std::begin(levelKeys))];
+}
+
+bool isResultFileName(const QString &name)
+{
+    static const QRegularExpression pattern(QString::fromLatin1(resultFileNamePattern));
+    return name.toUtf8().size() <= longestFileNameBytes && pattern.match(name).hasMatch();
 }
 
 } // namespace physics

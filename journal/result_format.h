@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 namespace physics {
@@ -38,5 +39,15 @@ std::variant<TestResult, QString> resultFromJson(const QByteArray &bytes);
 QString resultFileName(const TestResult &result);
 
 inline constexpr const char *resultFileSuffix = ".json";
+
+// A level's name in a result file, and in the lesson's messages: plain ASCII, for a school's
+// scripts. Nothing for a name of no level.
+QLatin1String levelKey(Level level);
+std::optional<Level> levelFromKey(const QString &key);
+
+// Whether `name` is one `resultFileName` can have made: a name from outside (another machine's
+// program) is used as a file's name only then, so that it holds no separator, no dots alone, no
+// control character, and no more bytes than a file system takes in a name.
+bool isResultFileName(const QString &name);
 
 } // namespace physics

@@ -25,8 +25,8 @@ namespace physics {
 namespace {
 
 // The only difference between Windows and the POSIX systems, kept here: how a file is opened by a
-// name in any script, how its bytes are pushed to the disk, and whether the folder must be synced
-// after a rename. Each fails as the C library does, with errno saying why.
+// name in any script, how its bytes are pushed to the disk, and (`syncFolder`, below) whether the
+// folder must be synced after a rename. Each fails as the C library does, with errno saying why.
 #ifdef Q_OS_WIN
 std::FILE *openNew(const std::filesystem::path &path)
 {
@@ -37,12 +37,6 @@ bool commitToDisk(std::FILE *file)
 {
     return _commit(_fileno(file)) == 0;
 }
-
-// Windows keeps a rename with the file.
-bool syncFolder(const QString &)
-{
-    return true;
-}
 #else
 std::FILE *openNew(const std::filesystem::path &path)
 {
@@ -52,22 +46,6 @@ std::FILE *openNew(const std::filesystem::path &path)
 bool commitToDisk(std::FILE *file)
 {
     return fsync(fileno(file)) == 0;
-}
-
-// Until the folder itself is on the disk, a power cut right after the rename can leave the data
-// without its name, as mail and sync tools know. Where the folder cannot be opened for reading (a
-// pupil in a drop box the teacher owns) or the file system cannot sync a folder, it is left to the
-// file system: nothing else can be done there, and it is no failure.
-bool syncFolder(const QString &folder)
-{
-    const int opened = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (opened < 0)
-        return errno == EACCES;
-    const bool synced = ::fsync(opened) == 0 || errno == EINVAL;
-    const int why = errno;
-    ::close(opened);
-    errno = why;
-    return synced;
 }
 #endif
 
@@ -93,6 +71,30 @@ bool flushToDisk(std::FILE *file)
 }
 
 } // namespace
+
+#ifdef Q_OS_WIN
+// Windows keeps a rename with the file.
+bool syncFolder(const QString &)
+{
+    return true;
+}
+#else
+// Until the folder itself is on the disk, a power cut right after the rename can leave the data
+// without its name, as mail and sync tools know. Where the folder cannot be opened for reading (a
+// pupil in a drop box the teacher owns) or the file system cannot sync a folder, it is left to the
+// file system: nothing else can be done there, and it is no failure.
+bool syncFolder(const QString &folder)
+{
+    const int opened = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0)
+        return errno == EACCES;
+    const bool synced = ::fsync(opened) == 0 || errno == EINVAL;
+    const int why = errno;
+    ::close(opened);
+    errno = why;
+    return synced;
+}
+#endif
 
 std::optional<QString> writeWholeFile(const QString &folder, const QString &name, const QByteArray &bytes)
 {

@@ -19,6 +19,11 @@ namespace physics {
 // it is (the same result, delivered before). Returns what failed, if anything.
 std::optional<QString> writeWholeFile(const QString &folder, const QString &name, const QByteArray &bytes);
 
+// Puts the latest renames in `folder` on the disk, where the system needs it asked (Linux). Where
+// the folder cannot be opened for reading, or its file system syncs no folder, that is left to the
+// file system and is no failure. False, with errno saying why, where the sync failed.
+bool syncFolder(const QString &folder);
+
 // The temporary name's ending: what a write that was cut off leaves behind.
 inline constexpr const char *unfinishedSuffix = ".part";
 
