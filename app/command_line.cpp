@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,7 +40,8 @@ constexpr const char *program = "electrical-phenomena";
 
 constexpr const char *help =
     "Использование: electrical-phenomena [--teacher [ПАПКА]]\n"
-    "               electrical-phenomena --journal ПАПКА [--csv] [--today | --since ГГГГ-ММ-ДД]\n"
+    "               electrical-phenomena --journal ПАПКА [--csv] [--class КЛАСС] [--level УРОВЕНЬ]\n"
+    "                    [--today | --since ГГГГ-ММ-ДД] [--until ГГГГ-ММ-ДД] [--last]\n"
     "               electrical-phenomena --help | --version\n"
     "\n"
     "Тест по школьной физике «Электрические явления». Ученик выбирает один из трёх\n"
@@ -61,6 +63,13 @@ constexpr const char *help =
     "  --csv              вместе с --journal: те же строки в CSV для LibreOffice и Excel\n"
     "  --today            вместе с --journal: только тесты, начатые сегодня\n"
     "  --since ДАТА       вместе с --journal: только тесты, начатые в эту дату и позже\n"
+    "  --until ДАТА       вместе с --journal: только тесты, начатые в эту дату и раньше\n"
+    "  --class КЛАСС      вместе с --journal: только тесты этого класса («8А», «8а» и\n"
+    "                     «8 А» — один класс)\n"
+    "  --level УРОВЕНЬ    вместе с --journal: только тесты уровня: простой, средний\n"
+    "                     или сложный\n"
+    "  --last             вместе с --journal: только последний тест каждого ученика\n"
+    "                     на каждом уровне\n"
     "  --help             показать эту справку и выйти\n"
     "  --version          показать версию и выйти\n";
 
@@ -73,6 +82,10 @@ struct Options {
     QCommandLineOption csv{QStringLiteral("csv")};
     QCommandLineOption today{QStringLiteral("today")};
     QCommandLineOption since{QStringLiteral("since"), {}, QStringLiteral("date")};
+    QCommandLineOption until{QStringLiteral("until"), {}, QStringLiteral("date")};
+    QCommandLineOption schoolClass{QStringLiteral("class"), {}, QStringLiteral("class")};
+    QCommandLineOption level{QStringLiteral("level"), {}, QStringLiteral("level")};
+    QCommandLineOption last{QStringLiteral("last")};
     // For the tests that hold a build for another system to this one's window: not for pupils,
     // so left out of the help.
     QCommandLineOption printLayout{QStringLiteral("print-layout")};
@@ -85,7 +98,13 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {help, version, teacher, journal, csv, today, since, printLayout, installJournal, uninstallJournal, platform};
+        return {help,  version, teacher, journal, csv,         today,          since,
+                until, schoolClass, level, last, printLayout, installJournal, uninstallJournal, platform};
+    }
+    // The filters of the teacher's window, which only go with --journal.
+    QList<QCommandLineOption> filters() const
+    {
+        return {csv, today, since, until, schoolClass, level, last};
     }
 };
 
@@ -207,22 +226,37 @@ std::variant<int, WindowStart> readCommandLine(int argc, char **argv)
     const bool journal = parser.isSet(options.journal);
     if (journal && parser.isSet(options.teacher))
         return refuseCommandLine(QStringLiteral("--journal и --teacher вместе не задают"));
-    if (!journal && (parser.isSet(options.csv) || parser.isSet(options.today) || parser.isSet(options.since)))
-        return refuseCommandLine(QStringLiteral("--csv, --today и --since задают только вместе с --journal"));
-    if (parser.isSet(options.today) && parser.isSet(options.since))
-        return refuseCommandLine(QStringLiteral("--today и --since вместе не задают"));
+    const QList<QCommandLineOption> filters = options.filters();
+    if (!journal && std::any_of(filters.begin(), filters.end(), [&](const QCommandLineOption &option) { return parser.isSet(option); }))
+        return refuseCommandLine(QStringLiteral("--csv, --class, --level, --today, --since, --until и --last задают только вместе с --journal"));
+    if (parser.isSet(options.today) && (parser.isSet(options.since) || parser.isSet(options.until)))
+        return refuseCommandLine(QStringLiteral("--today вместе с --since или --until не задают"));
     if (folders.size() > (parser.isSet(options.teacher) ? 1 : 0))
         return refuseCommandLine(QStringLiteral("лишний аргумент «%1»").arg(folders.last()));
 
     if (journal) {
-        JournalQuery query{parser.value(options.journal), parser.isSet(options.csv), std::nullopt};
+        JournalQuery query{parser.value(options.journal), parser.isSet(options.csv), {}};
+        ClassFilter &filter = query.filter;
         if (parser.isSet(options.today))
-            query.from = QDate::currentDate();
-        if (parser.isSet(options.since)) {
-            query.from = QDate::fromString(parser.value(options.since), Qt::ISODate);
-            if (!query.from->isValid())
-                return refuseCommandLine(QStringLiteral("--since: дата «%1» не в виде ГГГГ-ММ-ДД").arg(parser.value(options.since)));
+            filter.since = filter.until = QDate::currentDate();
+        for (const auto &[option, day] : {std::pair{&options.since, &filter.since}, std::pair{&options.until, &filter.until}}) {
+            if (!parser.isSet(*option))
+                continue;
+            *day = QDate::fromString(parser.value(*option), Qt::ISODate);
+            if (!(*day)->isValid())
+                return refuseCommandLine(QStringLiteral("--%1: дата «%2» не в виде ГГГГ-ММ-ДД").arg(option->names().last(), parser.value(*option)));
         }
+        if (parser.isSet(options.schoolClass))
+            filter.schoolClass = parser.value(options.schoolClass);
+        if (parser.isSet(options.level)) {
+            const QString given = parser.value(options.level);
+            const auto named = std::find_if(allLevels.begin(), allLevels.end(),
+                                            [&](Level level) { return levelName(level).compare(given, Qt::CaseInsensitive) == 0; });
+            if (named == allLevels.end())
+                return refuseCommandLine(QStringLiteral("--level: уровень «%1» не простой, не средний и не сложный").arg(given));
+            filter.level = *named;
+        }
+        filter.lastOfEachPupil = parser.isSet(options.last);
         const ConsoleOutput console;
         return showJournal(query);
     }

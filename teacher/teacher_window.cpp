@@ -34,13 +34,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace physics {
 namespace {
 
 constexpr int widestColumn = 320;
 
 // The choices of the day filter, in the order the list shows them.
-enum class Days { All, Today, Since };
+enum class Days { All, Today, Between };
 
 QLabel *captionFor(QWidget *field, const QString &caption, QWidget *parent)
 {
@@ -62,6 +64,7 @@ void warnNotWritten(QWidget *parent, const QString &path)
 TeacherWindow::TeacherWindow(const QString &folder, QWidget *parent)
     : QMainWindow(parent), folder_(folder), tests_(new ClassModel(this)), shown_(new ShownTests(tests_, this)),
       classFilter_(new QComboBox), levelFilter_(new QComboBox), dayFilter_(new QComboBox), since_(new QDateEdit),
+      until_(new QDateEdit),
       lastOfEachPupil_(new QCheckBox(QStringLiteral("&только последний тест каждого ученика"))), unlisted_(new QLabel),
       pages_(new QTabWidget), table_(new QTableView), details_(new QPlainTextEdit), skipped_(new QTableWidget(0, 2))
 {
@@ -74,13 +77,15 @@ TeacherWindow::TeacherWindow(const QString &folder, QWidget *parent)
     for (Level level : allLevels)
         levelFilter_->addItem(levelName(level), int(level));
     dayFilter_->setObjectName(QStringLiteral("dayFilter"));
-    dayFilter_->addItems({QStringLiteral("за всё время"), QStringLiteral("только сегодня"), QStringLiteral("с даты")});
-    since_->setObjectName(QStringLiteral("since"));
-    since_->setCalendarPopup(true);
-    since_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    since_->setDate(QDate::currentDate());
-    since_->setEnabled(false);
-    since_->setAccessibleName(QStringLiteral("с какой даты"));
+    dayFilter_->addItems({QStringLiteral("за всё время"), QStringLiteral("только сегодня"), QStringLiteral("за даты")});
+    for (const auto &[edit, name, words] : {std::tuple{since_, "since", "с какой даты"}, std::tuple{until_, "until", "по какую дату"}}) {
+        edit->setObjectName(QLatin1String(name));
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        edit->setDate(QDate::currentDate());
+        edit->setEnabled(false);
+        edit->setAccessibleName(QString::fromUtf8(words));
+    }
     lastOfEachPupil_->setObjectName(QStringLiteral("lastOfEachPupil"));
     auto *saveCsvButton = new QPushButton(QStringLiteral("Сохранить CSV…"));
     auto *savePdfButton = new QPushButton(QStringLiteral("Сохранить PDF…"));
@@ -92,7 +97,10 @@ TeacherWindow::TeacherWindow(const QString &folder, QWidget *parent)
     filters->addWidget(levelFilter_);
     filters->addWidget(captionFor(dayFilter_, QStringLiteral("&Когда:"), this));
     filters->addWidget(dayFilter_);
+    filters->addWidget(captionFor(since_, QStringLiteral("&с"), this));
     filters->addWidget(since_);
+    filters->addWidget(captionFor(until_, QStringLiteral("&по"), this));
+    filters->addWidget(until_);
     filters->addWidget(lastOfEachPupil_);
     filters->addStretch();
     filters->addWidget(saveCsvButton);
@@ -156,10 +164,12 @@ TeacherWindow::TeacherWindow(const QString &folder, QWidget *parent)
     connect(classFilter_, &QComboBox::currentIndexChanged, this, &TeacherWindow::applyFilter);
     connect(levelFilter_, &QComboBox::currentIndexChanged, this, &TeacherWindow::applyFilter);
     connect(dayFilter_, &QComboBox::currentIndexChanged, this, [this](int day) {
-        since_->setEnabled(Days(day) == Days::Since);
+        since_->setEnabled(Days(day) == Days::Between);
+        until_->setEnabled(Days(day) == Days::Between);
         applyFilter();
     });
     connect(since_, &QDateEdit::dateChanged, this, &TeacherWindow::applyFilter);
+    connect(until_, &QDateEdit::dateChanged, this, &TeacherWindow::applyFilter);
     connect(lastOfEachPupil_, &QCheckBox::toggled, this, &TeacherWindow::applyFilter);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TeacherWindow::showChosenTest);
     connect(saveCsvButton, &QPushButton::clicked, this, &TeacherWindow::askAndSaveCsv);
@@ -226,7 +236,7 @@ void TeacherWindow::showListed()
     refreshStatus();
 }
 
-void TeacherWindow::applyFilter()
+ClassFilter TeacherWindow::currentFilter() const
 {
     ClassFilter filter;
     if (classFilter_->currentIndex() > 0)
@@ -235,11 +245,19 @@ void TeacherWindow::applyFilter()
         filter.level = Level(levelFilter_->currentData().toInt());
     switch (Days(dayFilter_->currentIndex())) {
     case Days::All: break;
-    case Days::Today: filter.since = QDate::currentDate(); break;
-    case Days::Since: filter.since = since_->date(); break;
+    case Days::Today: filter.since = filter.until = QDate::currentDate(); break;
+    case Days::Between:
+        filter.since = since_->date();
+        filter.until = until_->date();
+        break;
     }
     filter.lastOfEachPupil = lastOfEachPupil_->isChecked();
-    shown_->setFilter(filter);
+    return filter;
+}
+
+void TeacherWindow::applyFilter()
+{
+    shown_->setFilter(currentFilter());
     const std::vector<TestResult> shown = shown_->shownTests();
     for (LevelPage *page : levelPages_)
         page->showTests(shown);
@@ -287,22 +305,6 @@ void TeacherWindow::refreshStatus()
     statusBar()->showMessage(status);
 }
 
-QString TeacherWindow::filterInWords() const
-{
-    QStringList parts;
-    if (classFilter_->currentIndex() > 0)
-        parts << QStringLiteral("класс %1").arg(classFilter_->currentText());
-    if (levelFilter_->currentIndex() > 0)
-        parts << QStringLiteral("уровень «%1»").arg(levelFilter_->currentText());
-    if (Days(dayFilter_->currentIndex()) == Days::Today)
-        parts << QStringLiteral("только сегодня, %1").arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    if (Days(dayFilter_->currentIndex()) == Days::Since)
-        parts << QStringLiteral("с %1").arg(since_->date().toString(QStringLiteral("dd.MM.yyyy")));
-    if (lastOfEachPupil_->isChecked())
-        parts << lastOfEachPupil_->text().remove(u'&');
-    return parts.isEmpty() ? QStringLiteral("все тесты") : parts.join(QStringLiteral("; "));
-}
-
 bool TeacherWindow::saveCsv(const QString &path) const
 {
     QSaveFile file(path);
@@ -311,7 +313,7 @@ bool TeacherWindow::saveCsv(const QString &path) const
 
 bool TeacherWindow::savePdf(const QString &path) const
 {
-    return saveClassReport(path, {folder_, filterInWords()}, shown_->shownTests());
+    return saveClassReport(path, {folder_, currentFilter().inWords()}, shown_->shownTests());
 }
 
 void TeacherWindow::askAndSaveCsv()

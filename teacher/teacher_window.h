@@ -51,7 +51,7 @@ private:
     void showChosenTest();
     void refreshClasses();
     void refreshStatus();
-    QString filterInWords() const;
+    ClassFilter currentFilter() const;
     void askAndSaveCsv();
     void askAndSavePdf();
 
@@ -62,6 +62,7 @@ private:
     QComboBox *levelFilter_;
     QComboBox *dayFilter_;
     QDateEdit *since_;
+    QDateEdit *until_;
     QCheckBox *lastOfEachPupil_;
     QLabel *unlisted_;
     QTabWidget *pages_;

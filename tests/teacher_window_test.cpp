@@ -227,15 +227,17 @@ private slots:
     {
         QTest::addColumn<ClassFilter>("filter");
         QTest::addColumn<QList<int>>("shown");
-        QTest::newRow("class typed with a Latin A") << ClassFilter{QStringLiteral("8A"), {}, {}, false} << QList<int>{0, 1, 3, 4};
-        QTest::newRow("class lower case, spaced") << ClassFilter{QStringLiteral(" 8а "), {}, {}, false} << QList<int>{0, 1, 3, 4};
-        QTest::newRow("another class") << ClassFilter{QStringLiteral("9б"), {}, {}, false} << QList<int>{2};
-        // Spaces are tidied at the ends and in runs, not taken out: "8 А" is a class of its own.
-        QTest::newRow("a class with a space") << ClassFilter{QStringLiteral("8  а"), {}, {}, false} << QList<int>{5};
-        QTest::newRow("last of each pupil, by name not login") << ClassFilter{{}, {}, {}, true} << QList<int>{1, 2, 3, 4, 5};
-        QTest::newRow("last of each pupil in 8А, simple") << ClassFilter{QStringLiteral("8А"), Level::Simple, {}, true}
-            << QList<int>{1, 3};
-        QTest::newRow("since the third") << ClassFilter{{}, {}, QDate(2026, 11, 3), false} << QList<int>{2, 3};
+        QTest::newRow("class typed with a Latin A") << ClassFilter{QStringLiteral("8A"), {}, {}, {}, false} << QList<int>{0, 1, 3, 4, 5};
+        QTest::newRow("class lower case, spaced") << ClassFilter{QStringLiteral(" 8а "), {}, {}, {}, false} << QList<int>{0, 1, 3, 4, 5};
+        QTest::newRow("another class") << ClassFilter{QStringLiteral("9б"), {}, {}, {}, false} << QList<int>{2};
+        // Spaces inside are no part of a class: "8 А" is 8А.
+        QTest::newRow("a class with a space") << ClassFilter{QStringLiteral("8  а"), {}, {}, {}, false} << QList<int>{0, 1, 3, 4, 5};
+        QTest::newRow("last of each pupil, by name not login") << ClassFilter{{}, {}, {}, {}, true} << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("last of each pupil in 8А, simple") << ClassFilter{QStringLiteral("8А"), Level::Simple, {}, {}, true}
+            << QList<int>{1, 3, 5};
+        QTest::newRow("since the third") << ClassFilter{{}, {}, QDate(2026, 11, 3), {}, false} << QList<int>{2, 3};
+        QTest::newRow("until the second") << ClassFilter{{}, {}, {}, QDate(2026, 11, 2), false} << QList<int>{0, 1, 4, 5};
+        QTest::newRow("the third alone") << ClassFilter{{}, {}, QDate(2026, 11, 3), QDate(2026, 11, 3), false} << QList<int>{2};
     }
     void theFilterKnowsPupilsAndClassesByTheirNames()
     {
@@ -266,15 +268,17 @@ private slots:
         TestResult theirs = sampleResult(Level::Hard, "AAAAAAAAAA", at(11, 5, 10, 0), origin);
         theirs.bankVersion = QStringLiteral("0badf00d");
         const LevelAnalysis analysis = analyseLevel(Level::Hard, {ours, theirs});
-        QCOMPARE(analysis.tests, 1);
+        // Both are tests, and both marks count; only ours counts per question.
+        QCOMPARE(analysis.tests, 2);
         QCOMPARE(analysis.otherBank, 1);
+        QCOMPARE(analysis.answered(), 1);
         QCOMPARE(analysis.rightPercent(1), 100);
         QCOMPARE(analysis.questions[0].chose[0], 0);
         // Both marks count: each was given by the program that graded it.
         QCOMPARE(analysis.marks, (std::array<int, 4>{1, 0, 0, 1}));
         QCOMPARE(pupilsWhoChose({ours, theirs}, Level::Hard, 1, 'A'), QStringList());
         const QString details = testDetails(theirs);
-        QVERIFY(details.contains(QStringLiteral("другого набора")));
+        QVERIFY(details.contains(QStringLiteral("другой банк вопросов")));
         const std::string_view text = question(Level::Hard, 1)->text;
         QVERIFY(!details.contains(QString::fromUtf8(text.data(), qsizetype(text.size()))));
     }
@@ -348,7 +352,7 @@ private slots:
                  QStringList(questionsPerLevel, QStringLiteral("100 %")));
         QCOMPARE(barFigures(page->findChild<BarChart *>(QStringLiteral("marks"))->chart()), (QStringList{"1", "0", "0", "1"}));
         view->selectRow(int(columnValues(view->model(), column(QStringLiteral("начало"))).indexOf(QStringLiteral("2026-11-05 12:30"))));
-        QVERIFY(window->findChild<QPlainTextEdit *>(QStringLiteral("details"))->toPlainText().contains(QStringLiteral("другого набора")));
+        QVERIFY(window->findChild<QPlainTextEdit *>(QStringLiteral("details"))->toPlainText().contains(QStringLiteral("другой банк вопросов")));
     }
 
     void eachColumnSortsByWhatItMeans_data()
@@ -394,20 +398,20 @@ private slots:
             << QStringList{"50 %", "100 %", "100 %", "100 %", "50 %", "100 %", "100 %", "100 %", "75 %", "50 %"} << "1,5,10"
             << "вопрос 1: чаще всего выбирали A — 50 %\nвопрос 5: чаще всего выбирали B — 25 %\n"
                "вопрос 9: чаще всего выбирали A — 25 %\nвопрос 10: чаще всего выбирали A — 50 %"
-            << QStringList{"1", "3", "0", "0"};
+            << QStringList{"1", "3"};
         QTest::newRow("simple, last of each pupil") << Filters{-1, 0, {}, true} << 0
             << QStringList{"33 %", "100 %", "100 %", "100 %", "33 %", "100 %", "100 %", "100 %", "67 %", "33 %"} << "1,5,10"
             << "вопрос 1: чаще всего выбирали A — 67 %\nвопрос 5: чаще всего выбирали B — 33 %\n"
                "вопрос 9: чаще всего выбирали A — 33 %\nвопрос 10: чаще всего выбирали A — 67 %"
-            << QStringList{"1", "2", "0", "0"};
+            << QStringList{"1", "2"};
         // Question 6 was left unanswered, which is wrong but no answer chosen.
         QTest::newRow("medium, since the fourth") << Filters{-1, 2, QDate(2026, 11, 4), false} << 1
             << QStringList{"67 %", "100 %", "100 %", "100 %", "100 %", "67 %", "100 %", "100 %", "100 %", "33 %"} << "10"
             << "вопрос 1: чаще всего выбирали B — 33 %\nвопрос 10: чаще всего выбирали A — 67 %"
-            << QStringList{"0", "1", "2", "0"};
+            << QStringList{"0", "1", "2"};
         QTest::newRow("simple, filtered out") << Filters{1, 0, {}, false} << 0
             << QStringList{"0 %", "0 %", "0 %", "0 %", "0 %", "0 %", "0 %", "0 %", "0 %", "0 %"} << "" << ""
-            << QStringList{"0", "0", "0", "0"};
+            << QStringList{"0", "0"};
     }
     void whereTheClassGoesWrong()
     {
