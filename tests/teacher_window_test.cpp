@@ -7,6 +7,7 @@
 // result that arrives while the window is open, and the class saved as CSV and PDF. The
 // counting behind the charts is also checked on its own, on tests whose pupils share one login.
 
+#include "tests/support/class_fixture.h"
 #include "tests/support/sample_result.h"
 
 #include "content/program_identity.h"
@@ -15,6 +16,7 @@
 #include "journal/result_format.h"
 #include "journal/whole_file.h"
 #include "teacher/bar_chart.h"
+#include "ui/window/looks.h"
 #include "teacher/class_folders.h"
 #include "teacher/folder_reader.h"
 #include "teacher/level_page.h"
@@ -26,12 +28,14 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
@@ -173,6 +177,25 @@ QStringList listed(const QListWidget *list)
         items << list->item(row)->text();
     return items;
 }
+
+// The PDF's text as pdftotext reads it, laid out; fails the test where pdftotext is missing in CI,
+// skips it elsewhere.
+#define READ_PDF(path, text)                                                                                          \
+    do {                                                                                                              \
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));                        \
+        if (pdftotext.isEmpty()) {                                                                                    \
+            const QByteArray ci = qgetenv("CI");                                                                      \
+            const char *why = "pdftotext is missing: install Debian's poppler-utils (apt-get install poppler-utils)"; \
+            if (!ci.isEmpty() && ci != "0" && ci != "false")                                                          \
+                QFAIL(why);                                                                                           \
+            QSKIP(why);                                                                                               \
+        }                                                                                                             \
+        QProcess reader;                                                                                              \
+        reader.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});                              \
+        QVERIFY(reader.waitForFinished(20000));                                                                       \
+        QCOMPARE(reader.exitCode(), 0);                                                                               \
+        text = QString::fromUtf8(reader.readAllStandardOutput());                                                     \
+    } while (false)
 
 // The filters as a teacher sets them: a level (or none), the days, and each pupil's last test.
 struct Filters {
@@ -585,24 +608,13 @@ private slots:
 
     void thePdfReadsBackWithTheClass()
     {
-        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (pdftotext.isEmpty()) {
-            const QByteArray ci = qgetenv("CI");
-            const char *why = "pdftotext is missing: install Debian's poppler-utils (apt-get install poppler-utils)";
-            if (!ci.isEmpty() && ci != "0" && ci != "false")
-                QFAIL(why);
-            QSKIP(why);
-        }
         auto window = openWindow(folder_.path());
         QTRY_COMPARE(table(*window)->model()->rowCount(), fixtureTests);
         setFilters(*window, Filters{0, 0, {}, false});
         const QString path = root_.filePath(QStringLiteral("класс.pdf"));
         QVERIFY(window->savePdf(path));
-        QProcess reader;
-        reader.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        QVERIFY(reader.waitForFinished(20000));
-        QCOMPARE(reader.exitCode(), 0);
-        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        QString text;
+        READ_PDF(path, text);
         for (const QString &expected : {QString::fromUtf8(teacherEntryTitle) + QStringLiteral(": 8-классы"), QStringLiteral("уровень «простой»"),
                                         QStringLiteral("тесты с 02.11.2026 по 03.11.2026"), QStringLiteral("Напечатано"),
                                         QStringLiteral("Петров Пётр"), QStringLiteral("Сидоров Семён"),
@@ -610,6 +622,84 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" is not in:\n") + text));
         // Only the level the filter shows.
         QVERIFY(!text.contains(QStringLiteral("Уровень «сложный»")));
+    }
+
+    // The one fixture folder every view reads, in the window and its PDF, against the figures
+    // worked out by hand in tests/support/class_fixture.cpp (class_count_test holds the journal's
+    // count and --journal to the same figures).
+    void theClassFixtureShowsTheFiguresCountedByHand()
+    {
+        const QString path = root_.filePath(QStringLiteral("фикстура"));
+        QVERIFY(QDir().mkpath(path));
+        writeClassFixture(path);
+        auto window = openWindow(path);
+        QTableView *view = table(*window);
+        QTRY_COMPARE(view->model()->rowCount(), classFixture::tests);
+        auto *skipped = window->findChild<QTableWidget *>(QStringLiteral("skipped"));
+        QTRY_COMPARE(skipped->rowCount(), 1);
+        QCOMPARE(skipped->item(0, 0)->text(), QString::fromUtf8(classFixture::copyName));
+        QVERIFY(skipped->item(0, 1)->text().contains(QStringLiteral("копия")));
+        // "8А", "8 А" and "8A" listed once, beside 8Б.
+        auto *classes = window->findChild<QComboBox *>(QStringLiteral("classFilter"));
+        QTRY_COMPARE(classes->count(), 3);
+        for (int index = 0; index < int(allLevels.size()); ++index) {
+            const classFixture::LevelFigures expected = classFixture::level(index);
+            auto *page = window->findChild<LevelPage *>(QStringLiteral("level%1").arg(index));
+            const BarChartData shares = page->findChild<BarChart *>(QStringLiteral("shares"))->chart();
+            QCOMPARE(barFigures(shares), expected.shares);
+            QCOMPARE(markedBars(shares), expected.worst);
+            QCOMPARE(barFigures(page->findChild<BarChart *>(QStringLiteral("marks"))->chart()), expected.marks);
+            const QString counted = page->findChildren<QLabel *>().front()->text();
+            QVERIFY2(counted.startsWith(QStringLiteral("Уровень «%1»: тестов %2").arg(levelName(allLevels[std::size_t(index)])).arg(expected.tests)),
+                     qPrintable(counted));
+            QCOMPARE(counted.contains(QStringLiteral("другой банк вопросов: %1").arg(expected.otherBank)), expected.otherBank > 0);
+        }
+        window->findChild<QCheckBox *>(QStringLiteral("lastOfEachPupil"))->setChecked(true);
+        QCOMPARE(view->model()->rowCount(), classFixture::lastOfEachPupil);
+        window->findChild<QCheckBox *>(QStringLiteral("lastOfEachPupil"))->setChecked(false);
+        classes->setCurrentIndex(classes->findText(QStringLiteral("8Б")));
+        QCOMPARE(view->model()->rowCount(), classFixture::testsOf8B);
+        classes->setCurrentIndex(classes->findText(QStringLiteral("8А")));
+        QCOMPARE(view->model()->rowCount(), classFixture::testsOf8A);
+        classes->setCurrentIndex(0);
+
+        const QString pdf = root_.filePath(QStringLiteral("фикстура.pdf"));
+        QVERIFY(window->savePdf(pdf));
+        QString text;
+        READ_PDF(pdf, text);
+        // A row per test, each with its start.
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("2026-11-0[23] \\d\\d:\\d\\d"))), classFixture::tests);
+        QVERIFY2(text.contains(QStringLiteral("тестов %1").arg(classFixture::tests)), qPrintable(text));
+        const QString flat = text.simplified();
+        for (int index = 0; index < int(allLevels.size()); ++index) {
+            const classFixture::LevelFigures expected = classFixture::level(index);
+            const QString level = levelName(allLevels[std::size_t(index)]);
+            QVERIFY2(flat.contains(QStringLiteral("Уровень «%1»: тестов %2").arg(level).arg(expected.tests)), qPrintable(level));
+            // The chart in words: each question's share, the worst said so.
+            for (int n = 1; n <= questionsPerLevel; ++n) {
+                const bool worst = expected.worst.split(u',').contains(QString::number(n));
+                const QString bar = QStringLiteral("%1 %2%3").arg(n).arg(expected.shares[n - 1], worst ? QStringLiteral(" (хуже всех)") : QString());
+                QVERIFY2(flat.contains(bar), qPrintable(level + u' ' + bar));
+            }
+        }
+        QVERIFY(flat.contains(QStringLiteral("другой банк вопросов: 1")));
+        for (const QString &gone : {QStringLiteral("Зайцев"), QStringLiteral("копия")})
+            QVERIFY2(!flat.contains(gone), qPrintable(gone));
+    }
+
+    // A question nobody got right is a visible red stub, not an empty place.
+    void aBarOfNothingIsAVisibleStub()
+    {
+        BarChart chart;
+        chart.resize(400, 200);
+        chart.setChart({QStringLiteral("доля"), {{QStringLiteral("1"), 0.0, QStringLiteral("0 %"), true},
+                                                  {QStringLiteral("2"), 1.0, QStringLiteral("100 %"), false}}});
+        const QImage image = chart.grab().toImage();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width() / 2; ++x)
+                red += image.pixelColor(x, y) == toQColor(WrongColor) ? 1 : 0;
+        QVERIFY2(red > 0, "the 0 % bar draws nothing");
     }
 
     void theFoldersOpenedAreRemembered()
