@@ -730,6 +730,21 @@ private slots:
         tabs->setCurrentIndex(2);
         QVERIFY(window->grab().save(QDir(shots).filePath(QStringLiteral("teacher-skipped.png"))));
         QVERIFY(window->savePdf(QDir(shots).filePath(QStringLiteral("teacher-class.pdf"))));
+
+        // The class fixture on the usual classroom laptop's screen, its medium level shown.
+        const QString path = root_.filePath(QStringLiteral("8А и 8Б"));
+        QVERIFY(QDir().mkpath(path));
+        writeClassFixture(path);
+        auto fixture = openWindow(path);
+        fixture->resize(1366, 768);
+        QTRY_COMPARE(table(*fixture)->model()->rowCount(), classFixture::tests);
+        QVERIFY(fixture->grab().save(QDir(shots).filePath(QStringLiteral("teacher-fixture-tests.png"))));
+        fixture->findChild<QTabWidget *>()->setCurrentIndex(1);
+        for (auto *levels : fixture->findChildren<QTabWidget *>())
+            if (levels->count() == int(allLevels.size()))
+                levels->setCurrentIndex(1);
+        QVERIFY(fixture->grab().save(QDir(shots).filePath(QStringLiteral("teacher-fixture-medium.png"))));
+        QVERIFY(fixture->savePdf(QDir(shots).filePath(QStringLiteral("teacher-fixture.pdf"))));
     }
 
     void cleanupTestCase()
