@@ -18,6 +18,7 @@
 #include "teacher/bar_chart.h"
 #include "ui/window/looks.h"
 #include "teacher/class_folders.h"
+#include "teacher/filter_row.h"
 #include "teacher/folder_reader.h"
 #include "teacher/level_page.h"
 #include "teacher/teacher_window.h"
@@ -700,6 +701,63 @@ private slots:
             for (int x = 0; x < image.width() / 2; ++x)
                 red += image.pixelColor(x, y) == toQColor(WrongColor) ? 1 : 0;
         QVERIFY2(red > 0, "the 0 % bar draws nothing");
+    }
+
+    // The filter row alone: what a teacher sets is the one filter it emits, said in words the
+    // status line and the PDF's header repeat.
+    void theFilterRowSaysWhatItLetsThrough_data()
+    {
+        QTest::addColumn<int>("classIndex");  // 0 every class, then as offered
+        QTest::addColumn<int>("level");       // index into allLevels, or -1
+        QTest::addColumn<int>("days");        // every day, today, between
+        QTest::addColumn<bool>("last");
+        QTest::addColumn<ClassFilter>("filter");
+        QTest::addColumn<QString>("words");
+        const QDate first(2026, 11, 2), last(2026, 11, 5);
+        QTest::newRow("nothing set") << 0 << -1 << 0 << false << ClassFilter{} << "все тесты";
+        QTest::newRow("8 А, medium") << 1 << 1 << 0 << false << ClassFilter{QStringLiteral("8 А"), Level::Medium, {}, {}, false}
+                                     << "класс 8 А; уровень «средний»";
+        QTest::newRow("between two days, last of each") << 0 << -1 << 2 << true << ClassFilter{{}, {}, first, last, true}
+            << "с 02.11.2026 по 05.11.2026; только последний тест каждого ученика";
+        QTest::newRow("today") << 2 << -1 << 1 << false
+            << ClassFilter{QStringLiteral("9Б"), {}, QDate::currentDate(), QDate::currentDate(), false}
+            << QStringLiteral("класс 9Б; только %1").arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    }
+    void theFilterRowSaysWhatItLetsThrough()
+    {
+        QFETCH(int, classIndex);
+        QFETCH(int, level);
+        QFETCH(int, days);
+        QFETCH(bool, last);
+        QFETCH(ClassFilter, filter);
+        QFETCH(QString, words);
+        FilterRow row;
+        row.offerClasses({QStringLiteral("8 А"), QStringLiteral("9Б")});
+        std::optional<ClassFilter> told;
+        connect(&row, &FilterRow::changed, this, [&](const ClassFilter &emitted) { told = emitted; });
+        row.findChild<QComboBox *>(QStringLiteral("classFilter"))->setCurrentIndex(classIndex);
+        row.findChild<QComboBox *>(QStringLiteral("levelFilter"))->setCurrentIndex(level + 1);
+        row.findChild<QDateEdit *>(QStringLiteral("since"))->setDate(QDate(2026, 11, 2));
+        row.findChild<QDateEdit *>(QStringLiteral("until"))->setDate(QDate(2026, 11, 5));
+        row.findChild<QComboBox *>(QStringLiteral("dayFilter"))->setCurrentIndex(days);
+        row.findChild<QCheckBox *>(QStringLiteral("lastOfEachPupil"))->setChecked(last);
+        // The dates were set, so it told of a change at least once: the last it told is what it shows.
+        QVERIFY(told);
+        QCOMPARE(*told, filter);
+        QCOMPARE(row.filter(), filter);
+        QCOMPARE(row.filter().inWords(), words);
+        // The dates are for "за даты" only.
+        QCOMPARE(row.findChild<QDateEdit *>(QStringLiteral("until"))->isEnabled(), days == 2);
+    }
+
+    void theStatusLineSaysTheFilter()
+    {
+        auto window = openWindow(folder_.path());
+        QTRY_COMPARE(table(*window)->model()->rowCount(), fixtureTests);
+        setFilters(*window, Filters{1, 0, {}, true});
+        QVERIFY2(window->statusBar()->currentMessage().endsWith(
+                     QStringLiteral("отбор: уровень «средний»; только последний тест каждого ученика")),
+                 qPrintable(window->statusBar()->currentMessage()));
     }
 
     void theFoldersOpenedAreRemembered()
