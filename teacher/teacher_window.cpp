@@ -12,19 +12,17 @@
 #include "teacher/class_report.h"
 #include "teacher/filter_row.h"
 #include "teacher/folder_reader.h"
-#include "teacher/level_charts.h"
-#include "teacher/level_page.h"
+#include "teacher/questions_page.h"
 #include "teacher/save_buttons.h"
+#include "teacher/skipped_list.h"
 #include "teacher/tests_page.h"
 
 #include <QDir>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,7 +32,7 @@ namespace physics {
 TeacherWindow::TeacherWindow(const QString &folder, QWidget *parent)
     : QMainWindow(parent), folder_(folder), tests_(new ClassModel(this)), shown_(new ShownTests(tests_, this)),
       filters_(new FilterRow), unlisted_(new QLabel), pages_(new QTabWidget), testsPage_(new TestsPage(shown_)),
-      skipped_(new QTableWidget(0, 2))
+      questionsPage_(new QuestionsPage), skipped_(new SkippedList)
 {
     setWindowTitle(QStringLiteral("%1 — %2").arg(QString::fromUtf8(teacherEntryTitle), QDir::toNativeSeparators(folder)));
 
@@ -49,21 +47,8 @@ TeacherWindow::TeacherWindow(const QString &folder, QWidget *parent)
     unlisted_->setWordWrap(true);
     unlisted_->hide();
 
-    auto *levels = new QTabWidget;
-    for (std::size_t at = 0; at < allLevels.size(); ++at) {
-        levelPages_[at] = new LevelPage(allLevels[at]);
-        levelPages_[at]->setObjectName(QStringLiteral("level%1").arg(at));
-        levels->addTab(levelPages_[at], levelName(allLevels[at]));
-    }
-
-    skipped_->setObjectName(QStringLiteral("skipped"));
-    skipped_->setHorizontalHeaderLabels({QStringLiteral("файл"), QStringLiteral("почему не результат")});
-    skipped_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    skipped_->horizontalHeader()->setStretchLastSection(true);
-    skipped_->setAccessibleName(QStringLiteral("Файлы, которые не результат"));
-
     pages_->addTab(testsPage_, QStringLiteral("Тесты"));
-    pages_->addTab(levels, QStringLiteral("Где ошибаются"));
+    pages_->addTab(questionsPage_, QStringLiteral("Где ошибаются"));
     pages_->addTab(skipped_, QStringLiteral("Не результаты"));
 
     auto *central = new QWidget;
@@ -98,13 +83,7 @@ TeacherWindow::~TeacherWindow() = default;
 
 void TeacherWindow::takeNews(const FolderNews &news)
 {
-    for (const SkippedFile &file : news.skipped) {
-        const int row = skipped_->rowCount();
-        skipped_->insertRow(row);
-        // Items show their text as it is: a file's name is never markup.
-        skipped_->setItem(row, 0, new QTableWidgetItem(file.name));
-        skipped_->setItem(row, 1, new QTableWidgetItem(file.why));
-    }
+    skipped_->add(news.skipped);
     if (opened_)
         cameSinceOpened_ += int(news.results.size());
     for (const TestResult &result : news.results)
@@ -140,9 +119,7 @@ void TeacherWindow::showListed()
 void TeacherWindow::applyFilter()
 {
     shown_->setFilter(filters_->filter());
-    const std::vector<TestResult> shown = shown_->shownTests();
-    for (LevelPage *page : levelPages_)
-        page->showTests(shown);
+    questionsPage_->showTests(shown_->shownTests());
     testsPage_->showChosenTest();
     refreshStatus();
 }

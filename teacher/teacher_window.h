@@ -9,11 +9,9 @@
 #include <QMainWindow>
 #include <QTimer>
 
-#include <array>
 #include <map>
 
 class QLabel;
-class QTableWidget;
 class QTabWidget;
 
 namespace physics {
@@ -21,8 +19,9 @@ namespace physics {
 class ClassModel;
 class FilterRow;
 class FolderReader;
-class LevelPage;
+class QuestionsPage;
 class ShownTests;
+class SkippedList;
 class TestsPage;
 struct FolderNews;
 
@@ -56,8 +55,8 @@ private:
     QLabel *unlisted_;
     QTabWidget *pages_;
     TestsPage *testsPage_;
-    std::array<LevelPage *, allLevels.size()> levelPages_;
-    QTableWidget *skipped_;
+    QuestionsPage *questionsPage_;
+    SkippedList *skipped_;
     FolderReader *reader_;
     // Each class once, however it was typed: by its `classKey`, in the spelling seen first.
     std::map<QString, QString> classes_;
