@@ -8,6 +8,7 @@
 #include "journal/whole_file.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <algorithm>
@@ -46,24 +47,29 @@ std::optional<JournalFile> readJournalFile(const QFileInfo &file, const QDateTim
     return std::get<TestResult>(std::move(parsed));
 }
 
-QFileInfoList journalFiles(const QString &folder)
+QStringList journalFiles(const QString &folder)
 {
     // Hidden and system files too, so that a result is read whatever marks a copying tool left on
-    // it; what systems leave is passed over by its name.
-    QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    std::stable_partition(files.begin(), files.end(), [](const QFileInfo &file) { return isResultFileName(file.fileName()); });
-    return files;
+    // it; what systems leave is passed over by its name. Listed name by name: a listing of QDir's
+    // holds every file's details at once.
+    QStringList names;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (files.hasNext()) {
+        files.next();
+        names << files.fileName();
+    }
+    std::sort(names.begin(), names.end());
+    std::stable_partition(names.begin(), names.end(), isResultFileName);
+    return names;
 }
 
 std::optional<QString> ReadTests::originalOf(const QString &name, const TestResult &result)
 {
     // One machine and login start and finish one test at one millisecond: that is the test, whatever
-    // else a copy's bytes may differ in.
-    const QString identity = QStringLiteral("%1\n%2\n%3\n%4\n%5")
-                                 .arg(result.origin.machine, result.origin.login)
-                                 .arg(result.started.toMSecsSinceEpoch())
-                                 .arg(result.finished.toMSecsSinceEpoch())
-                                 .arg(int(result.level));
+    // else a copy's bytes may differ in. Kept as a 64-bit hash, so that ten thousand results cost
+    // the window little; the name kept shares the listing's text.
+    const std::size_t identity = qHashMulti(0, result.origin.machine, result.origin.login, result.started.toMSecsSinceEpoch(),
+                                            result.finished.toMSecsSinceEpoch(), int(result.level));
     const auto known = seen_.constFind(identity);
     // The program writes each test once, under one name of its own: two such files are two tests,
     // whatever a machine's clock said.
@@ -84,7 +90,9 @@ JournalReading readJournal(const QString &folder)
     JournalReading reading;
     ReadTests read;
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (const QFileInfo &file : journalFiles(folder)) {
+    const QDir place(folder);
+    for (const QString &name : journalFiles(folder)) {
+        const QFileInfo file(place.filePath(name));
         auto found = readJournalFile(file, now);
         if (!found)
             continue;

@@ -34,10 +34,11 @@ std::optional<JournalFile> readJournalFile(const QFileInfo &file, const QDateTim
 // pupil's result gone wrong, so passed over without a word.
 bool isSystemLeftover(const QString &fileName);
 
-// The files of a folder in the order they are read: the names the program gives first, so that
-// of a result and a teacher's copy of it under another name the program's file is the test and
-// the other its copy; then the rest; each part by name.
-QFileInfoList journalFiles(const QString &folder);
+// The names of a folder's files in the order they are read: the names the program gives first,
+// so that of a result and a teacher's copy of it under another name the program's file is the
+// test and the other its copy; then the rest; each part by its characters' codes, which costs a
+// folder of ten thousand results no collation.
+QStringList journalFiles(const QString &folder);
 
 // The tests read so far, by the machine, login and moments they were taken at: a copy under a
 // name the program does not give (the same bytes, or the same test written out again) counts once.
@@ -50,7 +51,7 @@ public:
     static SkippedFile copyOf(const QString &name, const QString &original);
 
 private:
-    QHash<QString, QString> seen_;  // a test's identity, the file it was first read from
+    QHash<std::size_t, QString> seen_;  // a test's identity, the file it was first read from
 };
 
 // A file larger than this is no result and is not read: a result takes about 1 KiB.

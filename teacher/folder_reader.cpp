@@ -32,7 +32,9 @@ void FolderWorker::look()
     const QDateTime now = QDateTime::currentDateTimeUtc();
     FolderNews found;
     std::size_t batch = firstBatch;
-    for (const QFileInfo &file : journalFiles(folder_)) {
+    const QDir place(folder_);
+    for (const QString &name : journalFiles(folder_)) {
+        const QFileInfo file(place.filePath(name));
         const QString key = QStringLiteral("%1\n%2\n%3").arg(file.fileName()).arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
         if (read_.contains(key))
             continue;
