@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +42,8 @@ namespace {
 // is the identity's (%1), the rest the help's own.
 constexpr const char *usage =
     "Использование: %1 [--teacher [ПАПКА]]\n"
-    "               %1 --journal ПАПКА [--csv] [--today | --since ГГГГ-ММ-ДД]\n"
+    "               %1 --journal ПАПКА [--csv] [--class КЛАСС] [--level УРОВЕНЬ]\n"
+    "                    [--today | --since ГГГГ-ММ-ДД] [--until ГГГГ-ММ-ДД] [--last]\n"
     "               %1 --help | --version\n"
     "\n"
     "Тест по школьной физике «%2». Ученик выбирает один из трёх\n"
@@ -96,6 +99,16 @@ struct Options {
     Option csv{all, {QStringLiteral("csv")}, "вместе с --journal: те же строки в CSV для LibreOffice и Excel"};
     Option today{all, {QStringLiteral("today")}, "вместе с --journal: только тесты, начатые сегодня"};
     Option since{all, QStringLiteral("since"), Option::Value{"ДАТА"}, "вместе с --journal: только тесты, начатые в эту дату и позже"};
+    Option until{all, QStringLiteral("until"), Option::Value{"ДАТА"}, "вместе с --journal: только тесты, начатые в эту дату и раньше"};
+    Option schoolClass{all, QStringLiteral("class"), Option::Value{"КЛАСС"},
+                       "вместе с --journal: только тесты этого класса («8А», «8а» и\n"
+                       "«8 А» — один класс)"};
+    Option level{all, QStringLiteral("level"), Option::Value{"УРОВЕНЬ"},
+                 "вместе с --journal: только тесты уровня: простой, средний\n"
+                 "или сложный"};
+    Option last{all, {QStringLiteral("last")},
+                "вместе с --journal: только последний тест каждого ученика\n"
+                "на каждом уровне"};
     Option help{all, {QStringLiteral("h"), QStringLiteral("help")}, "показать эту справку и выйти"};
     Option version{all, {QStringLiteral("version")}, "показать версию и выйти"};
     // For the tests that hold a build for another system to this one's window: not for pupils.
@@ -248,22 +261,39 @@ std::variant<int, WindowStart> readCommandLine(int argc, char **argv)
     const bool journal = parser.isSet(options.journal);
     if (journal && parser.isSet(options.teacher))
         return refuseCommandLine(QStringLiteral("--journal и --teacher вместе не задают"));
-    if (!journal && (parser.isSet(options.csv) || parser.isSet(options.today) || parser.isSet(options.since)))
-        return refuseCommandLine(QStringLiteral("--csv, --today и --since задают только вместе с --journal"));
-    if (parser.isSet(options.today) && parser.isSet(options.since))
-        return refuseCommandLine(QStringLiteral("--today и --since вместе не задают"));
+    // The filters of the teacher's window, which only go with --journal.
+    const std::array<const Option *, 7> filters{&options.csv,   &options.today, &options.since, &options.until,
+                                                &options.schoolClass, &options.level, &options.last};
+    if (!journal && std::any_of(filters.begin(), filters.end(), [&](const Option *option) { return parser.isSet(*option); }))
+        return refuseCommandLine(QStringLiteral("--csv, --class, --level, --today, --since, --until и --last задают только вместе с --journal"));
+    if (parser.isSet(options.today) && (parser.isSet(options.since) || parser.isSet(options.until)))
+        return refuseCommandLine(QStringLiteral("--today вместе с --since или --until не задают"));
     if (folders.size() > (parser.isSet(options.teacher) ? 1 : 0))
         return refuseCommandLine(QStringLiteral("лишний аргумент «%1»").arg(folders.last()));
 
     if (journal) {
-        JournalQuery query{parser.value(options.journal), parser.isSet(options.csv), std::nullopt};
+        JournalQuery query{parser.value(options.journal), parser.isSet(options.csv), {}};
+        ClassFilter &filter = query.filter;
         if (parser.isSet(options.today))
-            query.from = QDate::currentDate();
-        if (parser.isSet(options.since)) {
-            query.from = QDate::fromString(parser.value(options.since), Qt::ISODate);
-            if (!query.from->isValid())
-                return refuseCommandLine(QStringLiteral("--since: дата «%1» не в виде ГГГГ-ММ-ДД").arg(parser.value(options.since)));
+            filter.since = filter.until = QDate::currentDate();
+        for (const auto &[option, day] : {std::pair{&options.since, &filter.since}, std::pair{&options.until, &filter.until}}) {
+            if (!parser.isSet(*option))
+                continue;
+            *day = QDate::fromString(parser.value(*option), Qt::ISODate);
+            if (!(*day)->isValid())
+                return refuseCommandLine(QStringLiteral("--%1: дата «%2» не в виде ГГГГ-ММ-ДД").arg(option->names().last(), parser.value(*option)));
         }
+        if (parser.isSet(options.schoolClass))
+            filter.schoolClass = parser.value(options.schoolClass);
+        if (parser.isSet(options.level)) {
+            const QString given = parser.value(options.level);
+            const auto named = std::find_if(allLevels.begin(), allLevels.end(),
+                                            [&](Level level) { return levelName(level).compare(given, Qt::CaseInsensitive) == 0; });
+            if (named == allLevels.end())
+                return refuseCommandLine(QStringLiteral("--level: уровень «%1» не простой, не средний и не сложный").arg(given));
+            filter.level = *named;
+        }
+        filter.lastOfEachPupil = parser.isSet(options.last);
         const ConsoleOutput console;
         return showJournal(query);
     }

@@ -34,10 +34,13 @@ int showJournal(const JournalQuery &query)
         return 1;
     }
 
-    const JournalReading reading = readJournal(folder, query.from);
+    const JournalReading reading = readJournal(folder);
     for (const SkippedFile &skipped : reading.skipped)
         printErrorLine(QStringLiteral("пропущен файл %1: %2").arg(skipped.name, skipped.why));
-    print(stdout, query.csv ? classCsv(reading.results) : classTable(reading.results).toUtf8());
+    std::vector<TestResult> shown;
+    for (std::size_t at : filteredTests(reading.results, query.filter))
+        shown.push_back(reading.results[at]);
+    print(stdout, query.csv ? classCsv(shown) : classTable(shown).toUtf8());
     return 0;
 }
 

@@ -4,18 +4,17 @@
 
 #pragma once
 
-#include <QDate>
-#include <QString>
+#include "journal/class_analysis.h"
 
-#include <optional>
+#include <QString>
 
 namespace physics {
 
-// The teacher's view at a terminal, `--journal FOLDER [--csv] [--today | --since YYYY-MM-DD]`.
+// The teacher's view at a terminal, `--journal FOLDER [--csv]` and the filters of the window.
 struct JournalQuery {
     QString folder;
     bool csv = false;
-    std::optional<QDate> from;  // only the tests started on that day or later
+    ClassFilter filter;
 };
 
 // Prints the class table of the folder on standard output, each file that holds no result named

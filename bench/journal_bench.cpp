@@ -54,7 +54,7 @@ void readTenThousandResults(benchmark::State &state)
 {
     const QString folder = filledFolder().path();
     for (auto _ : state) {
-        const JournalReading reading = readJournal(folder, std::nullopt);
+        const JournalReading reading = readJournal(folder);
         benchmark::DoNotOptimize(classTable(reading.results));
         if (reading.results.size() != std::size_t(resultCount))
             state.SkipWithError("not every result was read");

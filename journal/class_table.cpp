@@ -4,32 +4,15 @@
 
 #include "journal/class_table.h"
 
+#include "journal/class_analysis.h"
 #include "journal/class_rows.h"
 
 #include <QTextStream>
 
 #include <algorithm>
-#include <array>
-#include <map>
 
 namespace physics {
 namespace {
-
-struct LevelTally {
-    int tests = 0;
-    std::array<int, questionsPerLevel> right{};
-};
-
-int percent(int part, int whole)
-{
-    return (200 * part + whole) / (2 * whole);  // rounded half up
-}
-
-QString levelText(Level level)
-{
-    const std::string_view name = levelCaption(level);
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
-}
 
 void writeAligned(QTextStream &out, const std::vector<QStringList> &lines)
 {
@@ -62,14 +45,8 @@ QString classTable(const std::vector<TestResult> &results)
         return text;
     }
     std::vector<QStringList> rows{classHeader()};
-    std::map<Level, LevelTally> tallies;
-    for (const TestResult &result : results) {
+    for (const TestResult &result : results)
         rows.push_back(classRow(result));
-        LevelTally &tally = tallies[result.level];
-        ++tally.tests;
-        for (int n = 0; n < questionsPerLevel; ++n)
-            tally.right[std::size_t(n)] += result.verdicts[std::size_t(n)] ? 1 : 0;
-    }
     writeAligned(out, rows);
 
     out << "\nДоля верных ответов по вопросам, %\n";
@@ -77,23 +54,23 @@ QString classTable(const std::vector<TestResult> &results)
     for (int n = 1; n <= questionsPerLevel; ++n)
         shares.front() << QString::number(n);
     QStringList hardest;
-    for (const auto &[level, tally] : tallies) {
-        QStringList line{levelText(level), QString::number(tally.tests)};
-        for (int right : tally.right)
-            line << QString::number(percent(right, tally.tests));
+    QStringList otherBanks;
+    for (Level level : allLevels) {
+        const LevelAnalysis analysis = analyseLevel(level, results);
+        if (analysis.tests == 0)
+            continue;
+        QStringList line{levelName(level), QString::number(analysis.tests)};
+        for (int n = 1; n <= questionsPerLevel; ++n)
+            line << QString::number(analysis.rightPercent(n));
         shares.push_back(line);
-        const int fewest = *std::min_element(tally.right.begin(), tally.right.end());
-        QStringList questions;
-        for (int n = 0; n < questionsPerLevel; ++n)
-            if (tally.right[std::size_t(n)] == fewest)
-                questions << QString::number(n + 1);
-        hardest << QStringLiteral("%1 — %2 %3 (%4 %)")
-                       .arg(levelText(level), questions.size() == 1 ? QStringLiteral("вопрос") : QStringLiteral("вопросы"),
-                            questions.join(QStringLiteral(", ")))
-                       .arg(percent(fewest, tally.tests));
+        hardest << QStringLiteral("%1 — %2").arg(levelName(level), analysis.hardestInWords());
+        if (analysis.otherBank > 0)
+            otherBanks << analysis.testsInWords();
     }
     writeAligned(out, shares);
-    out << "\nМеньше всего верных ответов: " << hardest.join(QStringLiteral("; ")) << '\n';
+    for (const QString &line : otherBanks)
+        out << line << '\n';
+    out << "\nХуже всего: " << hardest.join(QStringLiteral("; ")) << "\n(" << worstRuleInWords() << ")\n";
     return text;
 }
 

@@ -13,7 +13,7 @@
 namespace physics {
 
 // What a teacher reads at a terminal: the rows of the class table, then for each level taken the
-// share of right answers to each question, and the questions the fewest got right.
+// share of right answers to each question and the worst questions, as `analyseLevel` counts them.
 QString classTable(const std::vector<TestResult> &results);
 
 } // namespace physics

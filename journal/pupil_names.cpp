@@ -69,6 +69,20 @@ std::optional<QString> classRefusal(const QString &schoolClass)
                    QStringLiteral("буквы, цифры, пробел и дефис"));
 }
 
+std::optional<QString> storedEntryRefusal(const QString &entry)
+{
+    const QString trimmed = entry.normalized(QString::NormalizationForm_C).trimmed();
+    if (trimmed.isEmpty())
+        return QStringLiteral("Поле не заполнено.");
+    if (trimmed.size() > longestStoredEntry)
+        return QStringLiteral("Нужно не больше %1 знаков.").arg(longestStoredEntry);
+    for (const QChar c : trimmed)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            return QStringLiteral("Управляющий знак или перевод строки.");
+    return std::nullopt;
+}
+
 QString tidyEntry(const QString &entry)
 {
     return entry.normalized(QString::NormalizationForm_C).simplified();
@@ -86,6 +100,7 @@ QString classKey(const QString &schoolClass)
         for (const auto &[latin, cyrillic] : latinLookalikes)
             if (c == QChar(latin))
                 c = QChar(cyrillic);
+    upper.remove(u' ');
     return sameKey(upper);
 }
 

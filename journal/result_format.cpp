@@ -103,18 +103,18 @@ TestResult readResult(const QJsonObject &object)
 
     TestResult result;
     result.origin = {read.text("programVersion"), read.text("machine"), read.text("login")};
-    // Outside input, held to the rules the pupil's dialog holds it to, so that a name or class
-    // made up in a text editor is shown nowhere.
-    const auto entry = [&](const char *field, QString &kept, std::optional<QString> (*refusal)(const QString &)) {
+    // Outside input, held to the file's rule and not the dialog's: a dialog made stricter later
+    // must not turn the files it once let in into no result. Every view shows it as plain text.
+    const auto entry = [&](const char *field, QString &kept) {
         const std::optional<QString> given = read.optionalText(field);
         if (!given)
             return;
-        if (const auto refused = refusal(*given))
+        if (const auto refused = storedEntryRefusal(*given))
             throw QStringLiteral("поле «%1»: %2").arg(QLatin1String(field), *refused);
         kept = tidyEntry(*given);
     };
-    entry(pupilField, result.pupil, nameRefusal);
-    entry(classField, result.schoolClass, classRefusal);
+    entry(pupilField, result.pupil);
+    entry(classField, result.schoolClass);
     result.bankVersion = read.optionalText(bankField).value_or(QString());
     const std::string_view thisBank = questionBankVersion();
     const bool judgedByThisKey =

@@ -20,8 +20,8 @@ namespace physics {
 // The format grows by optional fields only, and every file ever written still reads: a new field
 // keeps `formatVersion` 1 and may be absent, and a reader ignores the fields it does not know.
 // `pupil`, `class` and `questionBank` are such fields: a file without `pupil` (every file written
-// before the program asked) is shown under its login. A `pupil` or `class` that breaks the rules
-// of `pupil_names.h` makes the file no result. The verdicts are held to this program's key only
+// before the program asked) is shown under its login. A `pupil` or `class` that breaks the file's
+// rule of `pupil_names.h` (`storedEntryRefusal`) makes the file no result. The verdicts are held to this program's key only
 // when the file's `questionBank` is this program's, or absent; answers given to another bank
 // (a key mended since, or not yet) are taken as judged when they were given, so that last term's
 // results do not turn into "edited by hand". A `formatVersion` other than 1 is a change no older
@@ -47,7 +47,8 @@ std::optional<Level> levelFromKey(const QString &key);
 
 // Whether `name` is one `resultFileName` can have made: a name from outside (another machine's
 // program) is used as a file's name only then, so that it holds no separator, no dots alone, no
-// control character, and no more bytes than a file system takes in a name.
+// control character, and no more bytes than a file system takes in a name. Of two files holding
+// one test, the one whose name has this form is the one the program wrote, and the other a copy.
 bool isResultFileName(const QString &name);
 
 } // namespace physics

@@ -10,6 +10,11 @@
 #include <QPainter>
 
 namespace physics {
+namespace {
+
+constexpr int zeroBarHeight = 3;
+
+} // namespace
 
 QString BarChartData::asText() const
 {
@@ -38,7 +43,9 @@ void paintBarChart(QPainter &painter, const QRect &area, const BarChartData &cha
     for (std::size_t at = 0; at < chart.bars.size(); ++at) {
         const Bar &bar = chart.bars[at];
         const int left = area.left() + int(at) * slot + (slot - width) / 2;
-        const int height = int(tallest * std::clamp(bar.height, 0.0, 1.0));
+        // A bar of nothing is a thin stub, so that a question nobody got right still shows its
+        // colour where the others stand.
+        const int height = std::max(zeroBarHeight, int(tallest * std::clamp(bar.height, 0.0, 1.0)));
         const QRect body(left, floor - height, width, height);
         painter.fillRect(body, toQColor(bar.marked ? WrongColor : boxText));
         const QRect column(area.left() + int(at) * slot, 0, slot, line);

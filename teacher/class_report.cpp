@@ -106,14 +106,15 @@ void drawLevel(PageCursor &cursor, QPainter &painter, const LevelAnalysis &analy
     const int chartHeight = 200;
     const int line = painter.fontMetrics().height();
     // The level's heading stays with its charts and the lines under them.
-    cursor.keepTogether(chartHeight + (3 + questionsPerLevel) * line);
+    cursor.keepTogether(chartHeight + (5 + questionsPerLevel) * line);
     cursor.skip(line);
-    cursor.line(testsCounted(analysis));
+    cursor.line(analysis.testsInWords());
     const int top = cursor.take(chartHeight);
     const int sharesWidth = cursor.width() * 2 / 3;
     paintBarChart(painter, QRect(0, top, sharesWidth - 20, chartHeight), shareChart(analysis));
     paintBarChart(painter, QRect(sharesWidth, top, cursor.width() - sharesWidth, chartHeight), marksChart(analysis));
     cursor.paragraph(shareChart(analysis).asText());
+    cursor.paragraph(QStringLiteral("Хуже всего: %1 (%2)").arg(analysis.hardestInWords(), worstRuleInWords()));
     for (int n = 1; n <= questionsPerLevel; ++n) {
         const QString wrong = analysis.mostChosenWrong(n);
         if (!wrong.isEmpty())
@@ -164,7 +165,7 @@ bool saveClassReport(const QString &path, const ReportHeading &heading, const st
     drawTable(cursor, painter, tests);
     for (Level level : allLevels) {
         const LevelAnalysis analysis = analyseLevel(level, tests);
-        if (analysis.tests + analysis.otherBank > 0)
+        if (analysis.tests > 0)
             drawLevel(cursor, painter, analysis);
     }
     return painter.end();

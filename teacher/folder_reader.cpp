@@ -5,7 +5,6 @@
 #include "teacher/folder_reader.h"
 
 #include <QDir>
-#include <QDirIterator>
 
 namespace physics {
 namespace {
@@ -33,10 +32,9 @@ void FolderWorker::look()
     const QDateTime now = QDateTime::currentDateTimeUtc();
     FolderNews found;
     std::size_t batch = firstBatch;
-    QDirIterator files(folder_, QDir::Files | QDir::Hidden);
-    while (files.hasNext()) {
-        files.next();
-        const QFileInfo file = files.fileInfo();
+    const QDir place(folder_);
+    for (const QString &name : journalFiles(folder_)) {
+        const QFileInfo file(place.filePath(name));
         const QString key = QStringLiteral("%1\n%2\n%3").arg(file.fileName()).arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
         if (read_.contains(key))
             continue;
@@ -46,7 +44,11 @@ void FolderWorker::look()
         read_.insert(key);
         if (auto *skipped = std::get_if<SkippedFile>(&*read))
             found.skipped.push_back(std::move(*skipped));
-        else
+        else if (const auto original = tests_.originalOf(file.fileName(), std::get<TestResult>(*read))) {
+            // A file read again after its time changed is counted already, and is no copy.
+            if (*original != file.fileName())
+                found.skipped.push_back(ReadTests::copyOf(file.fileName(), *original));
+        } else
             found.results.push_back(std::get<TestResult>(std::move(*read)));
         if (found.results.size() + found.skipped.size() >= batch) {
             emit news(std::exchange(found, {}));

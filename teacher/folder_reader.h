@@ -23,9 +23,9 @@ struct FolderNews {
     std::vector<SkippedFile> skipped;
 };
 
-// Reads the folder on a thread of its own, so that a share that hangs never freezes the window.
-// A file once read is not read again while its name, size and time of change stay the same; a
-// write in progress is looked at again next time.
+// Reads the folder on a thread of its own, so that a share that hangs never freezes the window,
+// file by file as `readJournal` does. A file once read is not read again while its name, size and
+// time of change stay the same; a write in progress is looked at again next time.
 class FolderWorker : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +43,7 @@ signals:
 private:
     QString folder_;
     QSet<QString> read_;
+    ReadTests tests_;
 };
 
 // The folder watched while the window is open: a look at once, another whenever the system says

@@ -9,13 +9,9 @@
 
 namespace physics {
 
-QString levelName(Level level);
-
-// The share of right answers to each question, the questions fewest got right marked.
+// The share of right answers to each question, the worst questions marked.
 BarChartData shareChart(const LevelAnalysis &analysis);
-// How many got each mark.
+// How many got each mark the level can give.
 BarChartData marksChart(const LevelAnalysis &analysis);
-// How many tests of the level are counted, and how many were left out as another bank's.
-QString testsCounted(const LevelAnalysis &analysis);
 
 } // namespace physics

@@ -74,7 +74,7 @@ void LevelPage::showTests(const std::vector<TestResult> &tests)
 {
     tests_ = tests;
     const LevelAnalysis analysis = analyseLevel(level_, tests_);
-    counted_->setText(testsCounted(analysis));
+    counted_->setText(analysis.testsInWords() + QStringLiteral("\nКрасным: ") + worstRuleInWords());
     shares_->setChart(shareChart(analysis));
     marks_->setChart(marksChart(analysis));
     QStringList wrongLines;

@@ -10,160 +10,56 @@
 #include "teacher/class_folders.h"
 #include "teacher/class_model.h"
 #include "teacher/class_report.h"
+#include "teacher/filter_row.h"
 #include "teacher/folder_reader.h"
-#include "teacher/level_charts.h"
-#include "teacher/level_page.h"
-#include "teacher/test_details.h"
+#include "teacher/questions_page.h"
+#include "teacher/save_buttons.h"
+#include "teacher/skipped_list.h"
+#include "teacher/tests_page.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSaveFile>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableView>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace physics {
-namespace {
-
-constexpr int widestColumn = 320;
-
-// The choices of the day filter, in the order the list shows them.
-enum class Days { All, Today, Since };
-
-QLabel *captionFor(QWidget *field, const QString &caption, QWidget *parent)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setBuddy(field);
-    return label;
-}
-
-void warnNotWritten(QWidget *parent, const QString &path)
-{
-    QMessageBox box(QMessageBox::Warning, parent->windowTitle(),
-                    QStringLiteral("Не удалось записать файл %1.").arg(QDir::toNativeSeparators(path)), QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-} // namespace
 
 TeacherWindow::TeacherWindow(const QString &folder, QWidget *parent)
     : QMainWindow(parent), folder_(folder), tests_(new ClassModel(this)), shown_(new ShownTests(tests_, this)),
-      classFilter_(new QComboBox), levelFilter_(new QComboBox), dayFilter_(new QComboBox), since_(new QDateEdit),
-      lastOfEachPupil_(new QCheckBox(QStringLiteral("&только последний тест каждого ученика"))), unlisted_(new QLabel),
-      pages_(new QTabWidget), table_(new QTableView), details_(new QPlainTextEdit), skipped_(new QTableWidget(0, 2))
+      filters_(new FilterRow), unlisted_(new QLabel), pages_(new QTabWidget), testsPage_(new TestsPage(shown_)),
+      questionsPage_(new QuestionsPage), skipped_(new SkippedList)
 {
     setWindowTitle(QStringLiteral("%1 — %2").arg(QString::fromUtf8(teacherEntryTitle), QDir::toNativeSeparators(folder)));
 
-    classFilter_->setObjectName(QStringLiteral("classFilter"));
-    classFilter_->addItem(QStringLiteral("все классы"));
-    levelFilter_->setObjectName(QStringLiteral("levelFilter"));
-    levelFilter_->addItem(QStringLiteral("все уровни"));
-    for (Level level : allLevels)
-        levelFilter_->addItem(levelName(level), int(level));
-    dayFilter_->setObjectName(QStringLiteral("dayFilter"));
-    dayFilter_->addItems({QStringLiteral("за всё время"), QStringLiteral("только сегодня"), QStringLiteral("с даты")});
-    since_->setObjectName(QStringLiteral("since"));
-    since_->setCalendarPopup(true);
-    since_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    since_->setDate(QDate::currentDate());
-    since_->setEnabled(false);
-    since_->setAccessibleName(QStringLiteral("с какой даты"));
-    lastOfEachPupil_->setObjectName(QStringLiteral("lastOfEachPupil"));
-    auto *saveCsvButton = new QPushButton(QStringLiteral("Сохранить CSV…"));
-    auto *savePdfButton = new QPushButton(QStringLiteral("Сохранить PDF…"));
-
-    auto *filters = new QHBoxLayout;
-    filters->addWidget(captionFor(classFilter_, QStringLiteral("&Класс:"), this));
-    filters->addWidget(classFilter_);
-    filters->addWidget(captionFor(levelFilter_, QStringLiteral("&Уровень:"), this));
-    filters->addWidget(levelFilter_);
-    filters->addWidget(captionFor(dayFilter_, QStringLiteral("&Когда:"), this));
-    filters->addWidget(dayFilter_);
-    filters->addWidget(since_);
-    filters->addWidget(lastOfEachPupil_);
-    filters->addStretch();
-    filters->addWidget(saveCsvButton);
-    filters->addWidget(savePdfButton);
+    auto *top = new QHBoxLayout;
+    top->addWidget(filters_);
+    top->addStretch();
+    top->addWidget(new SaveButtons(folder, [this](const QString &path) { return saveCsv(path); },
+                                   [this](const QString &path) { return savePdf(path); }));
 
     unlisted_->setObjectName(QStringLiteral("unlisted"));
     unlisted_->setTextFormat(Qt::PlainText);
     unlisted_->setWordWrap(true);
     unlisted_->hide();
 
-    table_->setObjectName(QStringLiteral("tests"));
-    table_->setModel(shown_);
-    table_->setSortingEnabled(true);
-    table_->sortByColumn(shown_->startColumn(), Qt::AscendingOrder);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setWordWrap(false);
-    // The rows' numbers would be those of the files' reading order, not of the rows shown.
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // A login or a machine's name of any length keeps the marks in sight; the cell shows the rest
-    // elided, and the chosen test in full.
-    table_->horizontalHeader()->setMaximumSectionSize(widestColumn);
-    table_->setAccessibleName(QStringLiteral("Тесты класса"));
-    details_->setObjectName(QStringLiteral("details"));
-    details_->setReadOnly(true);
-    details_->setAccessibleName(QStringLiteral("Выбранный тест"));
-    details_->setPlaceholderText(QStringLiteral("Выберите строку, чтобы увидеть вопросы теста и ответы."));
-    auto *testsPage = new QSplitter(Qt::Vertical);
-    testsPage->addWidget(table_);
-    testsPage->addWidget(details_);
-    testsPage->setStretchFactor(0, 3);
-    testsPage->setStretchFactor(1, 2);
-
-    auto *levels = new QTabWidget;
-    for (std::size_t at = 0; at < allLevels.size(); ++at) {
-        levelPages_[at] = new LevelPage(allLevels[at]);
-        levelPages_[at]->setObjectName(QStringLiteral("level%1").arg(at));
-        levels->addTab(levelPages_[at], levelName(allLevels[at]));
-    }
-
-    skipped_->setObjectName(QStringLiteral("skipped"));
-    skipped_->setHorizontalHeaderLabels({QStringLiteral("файл"), QStringLiteral("почему не результат")});
-    skipped_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    skipped_->horizontalHeader()->setStretchLastSection(true);
-    skipped_->setAccessibleName(QStringLiteral("Файлы, которые не результат"));
-
-    pages_->addTab(testsPage, QStringLiteral("Тесты"));
-    pages_->addTab(levels, QStringLiteral("Где ошибаются"));
+    pages_->addTab(testsPage_, QStringLiteral("Тесты"));
+    pages_->addTab(questionsPage_, QStringLiteral("Где ошибаются"));
     pages_->addTab(skipped_, QStringLiteral("Не результаты"));
 
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
-    layout->addLayout(filters);
+    layout->addLayout(top);
     layout->addWidget(unlisted_);
     layout->addWidget(pages_, 1);
     setCentralWidget(central);
     resize(1200, 800);
 
-    connect(classFilter_, &QComboBox::currentIndexChanged, this, &TeacherWindow::applyFilter);
-    connect(levelFilter_, &QComboBox::currentIndexChanged, this, &TeacherWindow::applyFilter);
-    connect(dayFilter_, &QComboBox::currentIndexChanged, this, [this](int day) {
-        since_->setEnabled(Days(day) == Days::Since);
-        applyFilter();
-    });
-    connect(since_, &QDateEdit::dateChanged, this, &TeacherWindow::applyFilter);
-    connect(lastOfEachPupil_, &QCheckBox::toggled, this, &TeacherWindow::applyFilter);
-    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TeacherWindow::showChosenTest);
-    connect(saveCsvButton, &QPushButton::clicked, this, &TeacherWindow::askAndSaveCsv);
-    connect(savePdfButton, &QPushButton::clicked, this, &TeacherWindow::askAndSavePdf);
+    connect(filters_, &FilterRow::changed, this, [this] { applyFilter(); });
 
     refreshDue_.setSingleShot(true);
     refreshDue_.setInterval(refreshAfterMilliseconds);
@@ -187,13 +83,7 @@ TeacherWindow::~TeacherWindow() = default;
 
 void TeacherWindow::takeNews(const FolderNews &news)
 {
-    for (const SkippedFile &file : news.skipped) {
-        const int row = skipped_->rowCount();
-        skipped_->insertRow(row);
-        // Items show their text as it is: a file's name is never markup.
-        skipped_->setItem(row, 0, new QTableWidgetItem(file.name));
-        skipped_->setItem(row, 1, new QTableWidgetItem(file.why));
-    }
+    skipped_->add(news.skipped);
     if (opened_)
         cameSinceOpened_ += int(news.results.size());
     for (const TestResult &result : news.results)
@@ -228,33 +118,10 @@ void TeacherWindow::showListed()
 
 void TeacherWindow::applyFilter()
 {
-    ClassFilter filter;
-    if (classFilter_->currentIndex() > 0)
-        filter.schoolClass = classFilter_->currentText();
-    if (levelFilter_->currentIndex() > 0)
-        filter.level = Level(levelFilter_->currentData().toInt());
-    switch (Days(dayFilter_->currentIndex())) {
-    case Days::All: break;
-    case Days::Today: filter.since = QDate::currentDate(); break;
-    case Days::Since: filter.since = since_->date(); break;
-    }
-    filter.lastOfEachPupil = lastOfEachPupil_->isChecked();
-    shown_->setFilter(filter);
-    const std::vector<TestResult> shown = shown_->shownTests();
-    for (LevelPage *page : levelPages_)
-        page->showTests(shown);
-    showChosenTest();
+    shown_->setFilter(filters_->filter());
+    questionsPage_->showTests(shown_->shownTests());
+    testsPage_->showChosenTest();
     refreshStatus();
-}
-
-void TeacherWindow::showChosenTest()
-{
-    const QModelIndex chosen = table_->selectionModel()->currentIndex();
-    if (!chosen.isValid()) {
-        details_->clear();
-        return;
-    }
-    details_->setPlainText(testDetails(shown_->test(chosen)));
 }
 
 void TeacherWindow::refreshClasses()
@@ -263,17 +130,7 @@ void TeacherWindow::refreshClasses()
     for (const auto &[key, spelling] : classes_)
         classes << spelling;
     std::sort(classes.begin(), classes.end(), sortsBefore);
-    QStringList listed;
-    for (int at = 1; at < classFilter_->count(); ++at)
-        listed << classFilter_->itemText(at);
-    if (listed == classes)
-        return;
-    const QString chosen = classFilter_->currentIndex() > 0 ? classFilter_->currentText() : QString();
-    const QSignalBlocker quiet(classFilter_);
-    classFilter_->clear();
-    classFilter_->addItem(QStringLiteral("все классы"));
-    classFilter_->addItems(classes);
-    classFilter_->setCurrentIndex(std::max(0, int(classes.indexOf(chosen)) + (chosen.isEmpty() ? 0 : 1)));
+    filters_->offerClasses(classes);
 }
 
 void TeacherWindow::refreshStatus()
@@ -284,23 +141,8 @@ void TeacherWindow::refreshStatus()
     status += opened_ ? QStringLiteral("; с открытия окна пришло: %1").arg(cameSinceOpened_) : QStringLiteral("; папка читается…");
     if (skipped_->rowCount() > 0)
         status += QStringLiteral("; файлов, которые не результат: %1").arg(skipped_->rowCount());
+    status += QStringLiteral("; отбор: %1").arg(filters_->filter().inWords());
     statusBar()->showMessage(status);
-}
-
-QString TeacherWindow::filterInWords() const
-{
-    QStringList parts;
-    if (classFilter_->currentIndex() > 0)
-        parts << QStringLiteral("класс %1").arg(classFilter_->currentText());
-    if (levelFilter_->currentIndex() > 0)
-        parts << QStringLiteral("уровень «%1»").arg(levelFilter_->currentText());
-    if (Days(dayFilter_->currentIndex()) == Days::Today)
-        parts << QStringLiteral("только сегодня, %1").arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    if (Days(dayFilter_->currentIndex()) == Days::Since)
-        parts << QStringLiteral("с %1").arg(since_->date().toString(QStringLiteral("dd.MM.yyyy")));
-    if (lastOfEachPupil_->isChecked())
-        parts << lastOfEachPupil_->text().remove(u'&');
-    return parts.isEmpty() ? QStringLiteral("все тесты") : parts.join(QStringLiteral("; "));
 }
 
 bool TeacherWindow::saveCsv(const QString &path) const
@@ -311,25 +153,7 @@ bool TeacherWindow::saveCsv(const QString &path) const
 
 bool TeacherWindow::savePdf(const QString &path) const
 {
-    return saveClassReport(path, {folder_, filterInWords()}, shown_->shownTests());
-}
-
-void TeacherWindow::askAndSaveCsv()
-{
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить CSV"),
-                                                      QDir::home().filePath(QDir(folder_).dirName() + QLatin1String(".csv")),
-                                                      QStringLiteral("Таблица CSV (*.csv)"));
-    if (!path.isEmpty() && !saveCsv(path))
-        warnNotWritten(this, path);
-}
-
-void TeacherWindow::askAndSavePdf()
-{
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить PDF"),
-                                                      QDir::home().filePath(QDir(folder_).dirName() + QLatin1String(".pdf")),
-                                                      QStringLiteral("Документ PDF (*.pdf)"));
-    if (!path.isEmpty() && !savePdf(path))
-        warnNotWritten(this, path);
+    return saveClassReport(path, {folder_, filters_->filter().inWords()}, shown_->shownTests());
 }
 
 } // namespace physics

@@ -9,29 +9,26 @@
 #include <QMainWindow>
 #include <QTimer>
 
-#include <array>
 #include <map>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QLabel;
-class QPlainTextEdit;
-class QTableView;
-class QTableWidget;
 class QTabWidget;
 
 namespace physics {
 
 class ClassModel;
+class FilterRow;
 class FolderReader;
-class LevelPage;
+class QuestionsPage;
 class ShownTests;
+class SkippedList;
+class TestsPage;
 struct FolderNews;
 
 // The teacher's window over one class folder: the table of tests as they arrive, where the class
 // goes wrong, the files that are no result, and the class saved as CSV or PDF. It only reads the
-// folder.
+// folder. It builds its parts and wires them: the filter row says what is shown, the folder
+// reader brings the tests.
 class TeacherWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -48,27 +45,18 @@ private:
     void showListed();
     void refresh();
     void applyFilter();
-    void showChosenTest();
     void refreshClasses();
     void refreshStatus();
-    QString filterInWords() const;
-    void askAndSaveCsv();
-    void askAndSavePdf();
 
     QString folder_;
     ClassModel *tests_;
     ShownTests *shown_;
-    QComboBox *classFilter_;
-    QComboBox *levelFilter_;
-    QComboBox *dayFilter_;
-    QDateEdit *since_;
-    QCheckBox *lastOfEachPupil_;
+    FilterRow *filters_;
     QLabel *unlisted_;
     QTabWidget *pages_;
-    QTableView *table_;
-    QPlainTextEdit *details_;
-    std::array<LevelPage *, allLevels.size()> levelPages_;
-    QTableWidget *skipped_;
+    TestsPage *testsPage_;
+    QuestionsPage *questionsPage_;
+    SkippedList *skipped_;
     FolderReader *reader_;
     // Each class once, however it was typed: by its `classKey`, in the spelling seen first.
     std::map<QString, QString> classes_;

@@ -39,8 +39,8 @@ QString testDetails(const TestResult &result)
                       result.finished.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     if (!answersThisBank(result)) {
         lines << QString()
-              << QStringLiteral("Этот тест отвечал на вопросы другого набора (версия %1), не этой программы: "
-                                "их тексты здесь не показаны.")
+              << QStringLiteral("Этот тест — на другой банк вопросов (версия %1), не этой программы: "
+                                "тексты его вопросов здесь не показаны.")
                      .arg(result.bankVersion);
         for (int n = 1; n <= questionsPerLevel; ++n) {
             const auto answer = result.answers[std::size_t(n - 1)];

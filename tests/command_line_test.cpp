@@ -65,7 +65,9 @@ private slots:
         QTest::newRow("--journal without its folder") << QStringList{"--journal"} << 2 << "после --journal нужно значение";
         QTest::newRow("--csv alone") << QStringList{"--csv"} << 2 << "только вместе с --journal";
         QTest::newRow("--today with --since") << QStringList{"--journal", "/tmp", "--today", "--since", "2026-03-01"} << 2
-                                              << "--today и --since вместе";
+                                              << "--today вместе с --since или --until";
+        QTest::newRow("--last alone") << QStringList{"--last"} << 2 << "только вместе с --journal";
+        QTest::newRow("--class without its class") << QStringList{"--journal", "/tmp", "--class"} << 2 << "после --class нужно значение";
         QTest::newRow("--journal with --teacher") << QStringList{"--journal", "/tmp", "--teacher"} << 2
                                                   << "--journal и --teacher вместе";
         QTest::newRow("a window without a display") << QStringList{"--teacher"} << 1 << "нужен графический сеанс";

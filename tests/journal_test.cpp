@@ -11,6 +11,7 @@
 #include "tests/support/unavailable_here.h"
 
 #include "engine/grading.h"
+#include "journal/class_analysis.h"
 #include "journal/class_csv.h"
 #include "journal/class_rows.h"
 #include "journal/class_table.h"
@@ -350,17 +351,15 @@ private slots:
         QTest::newRow("no such level") << "a.json" << edited(good, "level", R"("expert")") << "level";
         QTest::newRow("time without offset") << "a.json" << edited(good, "started", R"("2026-03-02T10:15:00")") << "started";
         QTest::newRow("ends before it starts") << "a.json" << edited(good, "finished", R"("2026-03-01T10:15:00+03:00")") << "finished";
-        // A name or class is outside input: what the pupil's dialog refuses, a file cannot bring in.
-        QTest::newRow("pupil holds markup") << "a.json" << edited(good, "pupil", R"("<b>Иванова</b> <img src=x>")") << "поле «pupil»";
-        QTest::newRow("pupil is a formula") << "a.json" << edited(good, "pupil", R"json("=HYPERLINK(\"http://x\";\"5\")")json")
-                                            << "поле «pupil»";
+        // A name or class is outside input, held to the file's rule: no endless text, no line breaks
+        // or control characters. What a stricter dialog refuses a file may still hold (class_count_test).
         QTest::newRow("pupil of 10 000 letters") << "a.json" << edited(good, "pupil", '"' + QString(10000, u'я').toUtf8() + '"')
-                                                 << "поле «pupil»: Нужно не больше 60";
+                                                 << "поле «pupil»: Нужно не больше 100";
         QTest::newRow("pupil over two lines") << "a.json" << edited(good, "pupil", R"("Иванова\nМария")") << "поле «pupil»";
         QTest::newRow("pupil empty") << "a.json" << edited(good, "pupil", R"("")") << "поле «pupil»";
         QTest::newRow("pupil not a text") << "a.json" << edited(good, "pupil", "42") << "поле «pupil»";
-        QTest::newRow("class is a formula") << "a.json" << edited(good, "class", R"("=1+1")") << "поле «class»";
-        QTest::newRow("class too long") << "a.json" << edited(good, "class", R"("8А класс школы 5")") << "поле «class»";
+        QTest::newRow("class with a tab") << "a.json" << edited(good, "class", R"("8\tА")") << "поле «class»";
+        QTest::newRow("class too long") << "a.json" << edited(good, "class", '"' + QString(101, u'А').toUtf8() + '"') << "поле «class»";
         // Still a result, but larger than any result is: not read at all.
         QTest::newRow("over 64 KiB") << "a.json" << good + QByteArray(largestResultFile, ' ') << "больше 64 КиБ";
     }
@@ -372,7 +371,7 @@ private slots:
         QTemporaryDir folder;
         writeFile(folder.filePath(QStringLiteral("good.json")), goodBytes());
         writeFile(folder.filePath(name), bytes);
-        const JournalReading reading = readJournal(folder.path(), std::nullopt);
+        const JournalReading reading = readJournal(folder.path());
         QCOMPARE(reading.results.size(), std::size_t(1));
         QCOMPARE(reading.results.front().origin, origin);
         QCOMPARE(reading.skipped.size(), std::size_t(1));
@@ -469,7 +468,7 @@ private slots:
         const QString part = folder.filePath(QStringLiteral("b.json.part"));
         writeFile(part, bytes);
         setModified(part, QDateTime::currentDateTimeUtc().addSecs(-ageSeconds));
-        const JournalReading reading = readJournal(folder.path(), std::nullopt);
+        const JournalReading reading = readJournal(folder.path());
         QCOMPARE(reading.results.size(), std::size_t(1));
         QCOMPARE(reading.skipped.size(), std::size_t(listed ? 1 : 0));
         if (listed) {
@@ -511,10 +510,11 @@ private slots:
         // Written before results named their pupil: in no class, under its login.
         add("3.json", sampleResult(Level::Hard, "AAAAAAAAAA", moscow(3, 9, 5), {"1.0", "pc-03", "sidorov"}));
         writeFile(folder.filePath(QStringLiteral("4.json")), goodBytes().left(100));
+        // What Windows leaves in a folder it showed is passed over without a word.
         writeFile(folder.filePath(QStringLiteral("desktop.ini")), "[.ShellClassInfo]\n");
         writeFile(folder.filePath(QStringLiteral("5.json")), {});
-        const JournalReading reading = readJournal(folder.path(), std::nullopt);
-        QCOMPARE(reading.skipped.size(), std::size_t(3));
+        const JournalReading reading = readJournal(folder.path());
+        QCOMPARE(reading.skipped.size(), std::size_t(2));
         const QString expected = QStringLiteral(
             "класс  ученик         логин    машина  начало            уровень  баллы  оценка  1  2  3  4  5  6  7  8  9  10\n"
             "8А     Иванова Мария  ivanova  pc-01   2026-03-02 10:15  средний  7      3       +  +  +  +  −  +  +  +  −  −\n"
@@ -526,7 +526,8 @@ private slots:
             "средний  2       100  100  100  100  50   100  100  100  50   50\n"
             "сложный  1       %4\n"
             "\n"
-            "Меньше всего верных ответов: средний — вопросы 5, 9, 10 (50 %); сложный — %5\n");
+            "Хуже всего: средний — вопрос 5 (50 %), вопрос 9 (50 %), вопрос 10 (50 %); сложный — %5\n"
+            "(%6)\n");
         // The hard row follows from its key, read apart from the journal.
         QString signs, shares;
         QStringList wrong;
@@ -539,10 +540,11 @@ private slots:
             if (!right)
                 wrong << QString::number(n);
         }
-        const QString hardest = score == questionsPerLevel - 1 ? QStringLiteral("вопрос %1 (0 %)").arg(wrong.join(QString()))
-                                                               : QStringLiteral("вопросы %1 (0 %)").arg(wrong.join(QStringLiteral(", ")));
-        QCOMPARE(classTable(reading.results),
-                 expected.arg(score).arg(markFor(Level::Hard, score)).arg(signs).arg(shares.trimmed()).arg(hardest));
+        for (QString &number : wrong)
+            number = QStringLiteral("вопрос %1 (0 %)").arg(number);
+        QCOMPARE(classTable(reading.results), expected.arg(score)
+                                                  .arg(markFor(Level::Hard, score))
+                                                  .arg(signs, shares.trimmed(), wrong.join(QStringLiteral(", ")), worstRuleInWords()));
     }
 
     // What a spreadsheet needs to show the Cyrillic letters and split the fields right: class and
@@ -672,14 +674,14 @@ private slots:
             const Journal nextStart(places, origin, told.report());
         }
         QCOMPARE(resultFiles(places.queue), QStringList());
-        JournalReading reading = readJournal(places.folder, std::nullopt);
+        JournalReading reading = readJournal(places.folder);
         QCOMPARE(reading.results.size(), std::size_t(1));
         QCOMPARE(reading.results.front(), first);
 
         Journal(places, origin, told.report()).keep(second);
         // The folder back, nothing more went wrong.
         QCOMPARE(told.lines(), failures);
-        reading = readJournal(places.folder, std::nullopt);
+        reading = readJournal(places.folder);
         QCOMPARE(reading.results.size(), std::size_t(2));
         QCOMPARE(reading.results.back(), second);
         QCOMPARE(reading.skipped.size(), std::size_t(resultFiles(places.folder).contains("filler") ? 1 : 0));
@@ -716,7 +718,7 @@ private slots:
         QVERIFY(QFile::remove(trap));
         QCOMPARE(run(QStringLiteral(JOURNAL_PUPIL), {folder, queue, "pupil", "0"}), 0);
         QCOMPARE(resultFiles(queue), QStringList());
-        const JournalReading reading = readJournal(folder, std::nullopt);
+        const JournalReading reading = readJournal(folder);
         QCOMPARE(reading.skipped.size(), std::size_t(0));
         QCOMPARE(reading.results.size(), std::size_t(3));
         QCOMPARE(reading.results.front(), earlier);
@@ -825,7 +827,7 @@ private slots:
         QVERIFY(first.waitForFinished(60000) && second.waitForFinished(60000));
         QCOMPARE(first.exitCode(), 0);
         QCOMPARE(second.exitCode(), 0);
-        const JournalReading reading = readJournal(root.path(), std::nullopt);
+        const JournalReading reading = readJournal(root.path());
         QCOMPARE(reading.skipped.size(), std::size_t(0));
         QCOMPARE(int(std::count_if(reading.results.begin(), reading.results.end(),
                                    [](const TestResult &r) { return r.origin.login == "first"; })), each);

@@ -142,7 +142,7 @@ private slots:
         on.close();
         const QDateTime after = QDateTime::currentDateTime();
         QCOMPARE(QDir(on.places.queue).entryList(QDir::Files), QStringList());
-        const JournalReading reading = readJournal(on.places.folder, std::nullopt);
+        const JournalReading reading = readJournal(on.places.folder);
         QCOMPARE(reading.skipped.size(), std::size_t(0));
         if (!graded) {
             QCOMPARE(reading.results.size(), std::size_t(0));

@@ -7,6 +7,7 @@
 // result that arrives while the window is open, and the class saved as CSV and PDF. The
 // counting behind the charts is also checked on its own, on tests whose pupils share one login.
 
+#include "tests/support/class_fixture.h"
 #include "tests/support/sample_result.h"
 #include "tests/support/unavailable_here.h"
 
@@ -16,7 +17,9 @@
 #include "journal/result_format.h"
 #include "journal/whole_file.h"
 #include "teacher/bar_chart.h"
+#include "ui/window/looks.h"
 #include "teacher/class_folders.h"
+#include "teacher/filter_row.h"
 #include "teacher/folder_reader.h"
 #include "teacher/level_page.h"
 #include "teacher/teacher_window.h"
@@ -27,12 +30,14 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
@@ -175,6 +180,20 @@ QStringList listed(const QListWidget *list)
     return items;
 }
 
+// The PDF's text as pdftotext reads it, laid out; fails the test where pdftotext is missing in CI,
+// skips it elsewhere.
+#define READ_PDF(path, text)                                                                                          \
+    do {                                                                                                              \
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));                        \
+        if (pdftotext.isEmpty())                                                                                      \
+            UNAVAILABLE_HERE("pdftotext is missing: install Debian's poppler-utils (apt-get install poppler-utils)");  \
+        QProcess reader;                                                                                              \
+        reader.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});                              \
+        QVERIFY(reader.waitForFinished(20000));                                                                       \
+        QCOMPARE(reader.exitCode(), 0);                                                                               \
+        text = QString::fromUtf8(reader.readAllStandardOutput());                                                     \
+    } while (false)
+
 // The filters as a teacher sets them: a level (or none), the days, and each pupil's last test.
 struct Filters {
     int level = -1;  // index into allLevels
@@ -228,15 +247,17 @@ private slots:
     {
         QTest::addColumn<ClassFilter>("filter");
         QTest::addColumn<QList<int>>("shown");
-        QTest::newRow("class typed with a Latin A") << ClassFilter{QStringLiteral("8A"), {}, {}, false} << QList<int>{0, 1, 3, 4};
-        QTest::newRow("class lower case, spaced") << ClassFilter{QStringLiteral(" 8а "), {}, {}, false} << QList<int>{0, 1, 3, 4};
-        QTest::newRow("another class") << ClassFilter{QStringLiteral("9б"), {}, {}, false} << QList<int>{2};
-        // Spaces are tidied at the ends and in runs, not taken out: "8 А" is a class of its own.
-        QTest::newRow("a class with a space") << ClassFilter{QStringLiteral("8  а"), {}, {}, false} << QList<int>{5};
-        QTest::newRow("last of each pupil, by name not login") << ClassFilter{{}, {}, {}, true} << QList<int>{1, 2, 3, 4, 5};
-        QTest::newRow("last of each pupil in 8А, simple") << ClassFilter{QStringLiteral("8А"), Level::Simple, {}, true}
-            << QList<int>{1, 3};
-        QTest::newRow("since the third") << ClassFilter{{}, {}, QDate(2026, 11, 3), false} << QList<int>{2, 3};
+        QTest::newRow("class typed with a Latin A") << ClassFilter{QStringLiteral("8A"), {}, {}, {}, false} << QList<int>{0, 1, 3, 4, 5};
+        QTest::newRow("class lower case, spaced") << ClassFilter{QStringLiteral(" 8а "), {}, {}, {}, false} << QList<int>{0, 1, 3, 4, 5};
+        QTest::newRow("another class") << ClassFilter{QStringLiteral("9б"), {}, {}, {}, false} << QList<int>{2};
+        // Spaces inside are no part of a class: "8 А" is 8А.
+        QTest::newRow("a class with a space") << ClassFilter{QStringLiteral("8  а"), {}, {}, {}, false} << QList<int>{0, 1, 3, 4, 5};
+        QTest::newRow("last of each pupil, by name not login") << ClassFilter{{}, {}, {}, {}, true} << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("last of each pupil in 8А, simple") << ClassFilter{QStringLiteral("8А"), Level::Simple, {}, {}, true}
+            << QList<int>{1, 3, 5};
+        QTest::newRow("since the third") << ClassFilter{{}, {}, QDate(2026, 11, 3), {}, false} << QList<int>{2, 3};
+        QTest::newRow("until the second") << ClassFilter{{}, {}, {}, QDate(2026, 11, 2), false} << QList<int>{0, 1, 4, 5};
+        QTest::newRow("the third alone") << ClassFilter{{}, {}, QDate(2026, 11, 3), QDate(2026, 11, 3), false} << QList<int>{2};
     }
     void theFilterKnowsPupilsAndClassesByTheirNames()
     {
@@ -267,15 +288,17 @@ private slots:
         TestResult theirs = sampleResult(Level::Hard, "AAAAAAAAAA", at(11, 5, 10, 0), origin);
         theirs.bankVersion = QStringLiteral("0badf00d");
         const LevelAnalysis analysis = analyseLevel(Level::Hard, {ours, theirs});
-        QCOMPARE(analysis.tests, 1);
+        // Both are tests, and both marks count; only ours counts per question.
+        QCOMPARE(analysis.tests, 2);
         QCOMPARE(analysis.otherBank, 1);
+        QCOMPARE(analysis.answered(), 1);
         QCOMPARE(analysis.rightPercent(1), 100);
         QCOMPARE(analysis.questions[0].chose[0], 0);
         // Both marks count: each was given by the program that graded it.
         QCOMPARE(analysis.marks, (std::array<int, 4>{1, 0, 0, 1}));
         QCOMPARE(pupilsWhoChose({ours, theirs}, Level::Hard, 1, 'A'), QStringList());
         const QString details = testDetails(theirs);
-        QVERIFY(details.contains(QStringLiteral("другого набора")));
+        QVERIFY(details.contains(QStringLiteral("другой банк вопросов")));
         const std::string_view text = question(Level::Hard, 1)->text;
         QVERIFY(!details.contains(QString::fromUtf8(text.data(), qsizetype(text.size()))));
     }
@@ -349,7 +372,7 @@ private slots:
                  QStringList(questionsPerLevel, QStringLiteral("100 %")));
         QCOMPARE(barFigures(page->findChild<BarChart *>(QStringLiteral("marks"))->chart()), (QStringList{"1", "0", "0", "1"}));
         view->selectRow(int(columnValues(view->model(), column(QStringLiteral("начало"))).indexOf(QStringLiteral("2026-11-05 12:30"))));
-        QVERIFY(window->findChild<QPlainTextEdit *>(QStringLiteral("details"))->toPlainText().contains(QStringLiteral("другого набора")));
+        QVERIFY(window->findChild<QPlainTextEdit *>(QStringLiteral("details"))->toPlainText().contains(QStringLiteral("другой банк вопросов")));
     }
 
     void eachColumnSortsByWhatItMeans_data()
@@ -395,20 +418,20 @@ private slots:
             << QStringList{"50 %", "100 %", "100 %", "100 %", "50 %", "100 %", "100 %", "100 %", "75 %", "50 %"} << "1,5,10"
             << "вопрос 1: чаще всего выбирали A — 50 %\nвопрос 5: чаще всего выбирали B — 25 %\n"
                "вопрос 9: чаще всего выбирали A — 25 %\nвопрос 10: чаще всего выбирали A — 50 %"
-            << QStringList{"1", "3", "0", "0"};
+            << QStringList{"1", "3"};
         QTest::newRow("simple, last of each pupil") << Filters{-1, 0, {}, true} << 0
             << QStringList{"33 %", "100 %", "100 %", "100 %", "33 %", "100 %", "100 %", "100 %", "67 %", "33 %"} << "1,5,10"
             << "вопрос 1: чаще всего выбирали A — 67 %\nвопрос 5: чаще всего выбирали B — 33 %\n"
                "вопрос 9: чаще всего выбирали A — 33 %\nвопрос 10: чаще всего выбирали A — 67 %"
-            << QStringList{"1", "2", "0", "0"};
+            << QStringList{"1", "2"};
         // Question 6 was left unanswered, which is wrong but no answer chosen.
         QTest::newRow("medium, since the fourth") << Filters{-1, 2, QDate(2026, 11, 4), false} << 1
             << QStringList{"67 %", "100 %", "100 %", "100 %", "100 %", "67 %", "100 %", "100 %", "100 %", "33 %"} << "10"
             << "вопрос 1: чаще всего выбирали B — 33 %\nвопрос 10: чаще всего выбирали A — 67 %"
-            << QStringList{"0", "1", "2", "0"};
+            << QStringList{"0", "1", "2"};
         QTest::newRow("simple, filtered out") << Filters{1, 0, {}, false} << 0
             << QStringList{"0 %", "0 %", "0 %", "0 %", "0 %", "0 %", "0 %", "0 %", "0 %", "0 %"} << "" << ""
-            << QStringList{"0", "0", "0", "0"};
+            << QStringList{"0", "0"};
     }
     void whereTheClassGoesWrong()
     {
@@ -582,19 +605,13 @@ private slots:
 
     void thePdfReadsBackWithTheClass()
     {
-        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (pdftotext.isEmpty())
-            UNAVAILABLE_HERE("pdftotext is missing: install Debian's poppler-utils (apt-get install poppler-utils)");
         auto window = openWindow(folder_.path());
         QTRY_COMPARE(table(*window)->model()->rowCount(), fixtureTests);
         setFilters(*window, Filters{0, 0, {}, false});
         const QString path = root_.filePath(QStringLiteral("класс.pdf"));
         QVERIFY(window->savePdf(path));
-        QProcess reader;
-        reader.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        QVERIFY(reader.waitForFinished(20000));
-        QCOMPARE(reader.exitCode(), 0);
-        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        QString text;
+        READ_PDF(path, text);
         for (const QString &expected : {QString::fromUtf8(teacherEntryTitle) + QStringLiteral(": 8-классы"), QStringLiteral("уровень «простой»"),
                                         QStringLiteral("тесты с 02.11.2026 по 03.11.2026"), QStringLiteral("Напечатано"),
                                         QStringLiteral("Петров Пётр"), QStringLiteral("Сидоров Семён"),
@@ -602,6 +619,141 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" is not in:\n") + text));
         // Only the level the filter shows.
         QVERIFY(!text.contains(QStringLiteral("Уровень «сложный»")));
+    }
+
+    // The one fixture folder every view reads, in the window and its PDF, against the figures
+    // worked out by hand in tests/support/class_fixture.cpp (class_count_test holds the journal's
+    // count and --journal to the same figures).
+    void theClassFixtureShowsTheFiguresCountedByHand()
+    {
+        const QString path = root_.filePath(QStringLiteral("фикстура"));
+        QVERIFY(QDir().mkpath(path));
+        writeClassFixture(path);
+        auto window = openWindow(path);
+        QTableView *view = table(*window);
+        QTRY_COMPARE(view->model()->rowCount(), classFixture::tests);
+        auto *skipped = window->findChild<QTableWidget *>(QStringLiteral("skipped"));
+        QTRY_COMPARE(skipped->rowCount(), 1);
+        QCOMPARE(skipped->item(0, 0)->text(), QString::fromUtf8(classFixture::copyName));
+        QVERIFY(skipped->item(0, 1)->text().contains(QStringLiteral("копия")));
+        // "8А", "8 А" and "8A" listed once, beside 8Б.
+        auto *classes = window->findChild<QComboBox *>(QStringLiteral("classFilter"));
+        QTRY_COMPARE(classes->count(), 3);
+        for (int index = 0; index < int(allLevels.size()); ++index) {
+            const classFixture::LevelFigures expected = classFixture::level(index);
+            auto *page = window->findChild<LevelPage *>(QStringLiteral("level%1").arg(index));
+            const BarChartData shares = page->findChild<BarChart *>(QStringLiteral("shares"))->chart();
+            QCOMPARE(barFigures(shares), expected.shares);
+            QCOMPARE(markedBars(shares), expected.worst);
+            QCOMPARE(barFigures(page->findChild<BarChart *>(QStringLiteral("marks"))->chart()), expected.marks);
+            const QString counted = page->findChildren<QLabel *>().front()->text();
+            QVERIFY2(counted.startsWith(QStringLiteral("Уровень «%1»: тестов %2").arg(levelName(allLevels[std::size_t(index)])).arg(expected.tests)),
+                     qPrintable(counted));
+            QCOMPARE(counted.contains(QStringLiteral("другой банк вопросов: %1").arg(expected.otherBank)), expected.otherBank > 0);
+        }
+        window->findChild<QCheckBox *>(QStringLiteral("lastOfEachPupil"))->setChecked(true);
+        QCOMPARE(view->model()->rowCount(), classFixture::lastOfEachPupil);
+        window->findChild<QCheckBox *>(QStringLiteral("lastOfEachPupil"))->setChecked(false);
+        classes->setCurrentIndex(classes->findText(QStringLiteral("8Б")));
+        QCOMPARE(view->model()->rowCount(), classFixture::testsOf8B);
+        classes->setCurrentIndex(classes->findText(QStringLiteral("8А")));
+        QCOMPARE(view->model()->rowCount(), classFixture::testsOf8A);
+        classes->setCurrentIndex(0);
+
+        const QString pdf = root_.filePath(QStringLiteral("фикстура.pdf"));
+        QVERIFY(window->savePdf(pdf));
+        QString text;
+        READ_PDF(pdf, text);
+        // A row per test, each with its start.
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("2026-11-0[23] \\d\\d:\\d\\d"))), classFixture::tests);
+        QVERIFY2(text.contains(QStringLiteral("тестов %1").arg(classFixture::tests)), qPrintable(text));
+        const QString flat = text.simplified();
+        for (int index = 0; index < int(allLevels.size()); ++index) {
+            const classFixture::LevelFigures expected = classFixture::level(index);
+            const QString level = levelName(allLevels[std::size_t(index)]);
+            QVERIFY2(flat.contains(QStringLiteral("Уровень «%1»: тестов %2").arg(level).arg(expected.tests)), qPrintable(level));
+            // The chart in words: each question's share, the worst said so.
+            for (int n = 1; n <= questionsPerLevel; ++n) {
+                const bool worst = expected.worst.split(u',').contains(QString::number(n));
+                const QString bar = QStringLiteral("%1 %2%3").arg(n).arg(expected.shares[n - 1], worst ? QStringLiteral(" (хуже всех)") : QString());
+                QVERIFY2(flat.contains(bar), qPrintable(level + u' ' + bar));
+            }
+        }
+        QVERIFY(flat.contains(QStringLiteral("другой банк вопросов: 1")));
+        for (const QString &gone : {QStringLiteral("Зайцев"), QStringLiteral("копия")})
+            QVERIFY2(!flat.contains(gone), qPrintable(gone));
+    }
+
+    // A question nobody got right is a visible red stub, not an empty place.
+    void aBarOfNothingIsAVisibleStub()
+    {
+        BarChart chart;
+        chart.resize(400, 200);
+        chart.setChart({QStringLiteral("доля"), {{QStringLiteral("1"), 0.0, QStringLiteral("0 %"), true},
+                                                  {QStringLiteral("2"), 1.0, QStringLiteral("100 %"), false}}});
+        const QImage image = chart.grab().toImage();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width() / 2; ++x)
+                red += image.pixelColor(x, y) == toQColor(WrongColor) ? 1 : 0;
+        QVERIFY2(red > 0, "the 0 % bar draws nothing");
+    }
+
+    // The filter row alone: what a teacher sets is the one filter it emits, said in words the
+    // status line and the PDF's header repeat.
+    void theFilterRowSaysWhatItLetsThrough_data()
+    {
+        QTest::addColumn<int>("classIndex");  // 0 every class, then as offered
+        QTest::addColumn<int>("level");       // index into allLevels, or -1
+        QTest::addColumn<int>("days");        // every day, today, between
+        QTest::addColumn<bool>("last");
+        QTest::addColumn<ClassFilter>("filter");
+        QTest::addColumn<QString>("words");
+        const QDate first(2026, 11, 2), last(2026, 11, 5);
+        QTest::newRow("nothing set") << 0 << -1 << 0 << false << ClassFilter{} << "все тесты";
+        QTest::newRow("8 А, medium") << 1 << 1 << 0 << false << ClassFilter{QStringLiteral("8 А"), Level::Medium, {}, {}, false}
+                                     << "класс 8 А; уровень «средний»";
+        QTest::newRow("between two days, last of each") << 0 << -1 << 2 << true << ClassFilter{{}, {}, first, last, true}
+            << "с 02.11.2026 по 05.11.2026; только последний тест каждого ученика";
+        QTest::newRow("today") << 2 << -1 << 1 << false
+            << ClassFilter{QStringLiteral("9Б"), {}, QDate::currentDate(), QDate::currentDate(), false}
+            << QStringLiteral("класс 9Б; только %1").arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    }
+    void theFilterRowSaysWhatItLetsThrough()
+    {
+        QFETCH(int, classIndex);
+        QFETCH(int, level);
+        QFETCH(int, days);
+        QFETCH(bool, last);
+        QFETCH(ClassFilter, filter);
+        QFETCH(QString, words);
+        FilterRow row;
+        row.offerClasses({QStringLiteral("8 А"), QStringLiteral("9Б")});
+        std::optional<ClassFilter> told;
+        connect(&row, &FilterRow::changed, this, [&](const ClassFilter &emitted) { told = emitted; });
+        row.findChild<QComboBox *>(QStringLiteral("classFilter"))->setCurrentIndex(classIndex);
+        row.findChild<QComboBox *>(QStringLiteral("levelFilter"))->setCurrentIndex(level + 1);
+        row.findChild<QDateEdit *>(QStringLiteral("since"))->setDate(QDate(2026, 11, 2));
+        row.findChild<QDateEdit *>(QStringLiteral("until"))->setDate(QDate(2026, 11, 5));
+        row.findChild<QComboBox *>(QStringLiteral("dayFilter"))->setCurrentIndex(days);
+        row.findChild<QCheckBox *>(QStringLiteral("lastOfEachPupil"))->setChecked(last);
+        // The dates were set, so it told of a change at least once: the last it told is what it shows.
+        QVERIFY(told);
+        QCOMPARE(*told, filter);
+        QCOMPARE(row.filter(), filter);
+        QCOMPARE(row.filter().inWords(), words);
+        // The dates are for "за даты" only.
+        QCOMPARE(row.findChild<QDateEdit *>(QStringLiteral("until"))->isEnabled(), days == 2);
+    }
+
+    void theStatusLineSaysTheFilter()
+    {
+        auto window = openWindow(folder_.path());
+        QTRY_COMPARE(table(*window)->model()->rowCount(), fixtureTests);
+        setFilters(*window, Filters{1, 0, {}, true});
+        QVERIFY2(window->statusBar()->currentMessage().endsWith(
+                     QStringLiteral("отбор: уровень «средний»; только последний тест каждого ученика")),
+                 qPrintable(window->statusBar()->currentMessage()));
     }
 
     void theFoldersOpenedAreRemembered()
@@ -632,6 +784,21 @@ private slots:
         tabs->setCurrentIndex(2);
         QVERIFY(window->grab().save(QDir(shots).filePath(QStringLiteral("teacher-skipped.png"))));
         QVERIFY(window->savePdf(QDir(shots).filePath(QStringLiteral("teacher-class.pdf"))));
+
+        // The class fixture on the usual classroom laptop's screen, its medium level shown.
+        const QString path = root_.filePath(QStringLiteral("8А и 8Б"));
+        QVERIFY(QDir().mkpath(path));
+        writeClassFixture(path);
+        auto fixture = openWindow(path);
+        fixture->resize(1366, 768);
+        QTRY_COMPARE(table(*fixture)->model()->rowCount(), classFixture::tests);
+        QVERIFY(fixture->grab().save(QDir(shots).filePath(QStringLiteral("teacher-fixture-tests.png"))));
+        fixture->findChild<QTabWidget *>()->setCurrentIndex(1);
+        for (auto *levels : fixture->findChildren<QTabWidget *>())
+            if (levels->count() == int(allLevels.size()))
+                levels->setCurrentIndex(1);
+        QVERIFY(fixture->grab().save(QDir(shots).filePath(QStringLiteral("teacher-fixture-medium.png"))));
+        QVERIFY(fixture->savePdf(QDir(shots).filePath(QStringLiteral("teacher-fixture.pdf"))));
     }
 
     void cleanupTestCase()
