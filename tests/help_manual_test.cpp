@@ -60,9 +60,17 @@ Described fromHelp(const QString &help)
     Described described;
     const QStringList lines = help.split(u'\n');
     qsizetype line = 0;
-    // The usage: its first line, and those indented under it, up to the first empty one.
-    for (; line < lines.size() && !lines[line].isEmpty(); ++line)
-        described.forms << longNames(lines[line], QStringLiteral("--"));
+    // The usage: its first line, and those indented under it, up to the first empty one; a line
+    // that begins with a bracket goes on with the way to call the program above it.
+    for (; line < lines.size() && !lines[line].isEmpty(); ++line) {
+        const QStringList names = longNames(lines[line], QStringLiteral("--"));
+        if (lines[line].trimmed().startsWith(u'[') && !described.forms.isEmpty()) {
+            described.forms.last() << names;
+            described.forms.last().sort();
+        } else {
+            described.forms << names;
+        }
+    }
     const QRegularExpression option(QStringLiteral("^  --([a-z][a-z-]*)(?: (\\S+))?  "));
     for (; line < lines.size(); ++line) {
         const QRegularExpressionMatch match = option.match(lines[line]);

@@ -283,8 +283,9 @@ void LessonRoomTest::eachMessageOnTheLinkIsTakenOrRefused_data()
             << true << resultFrame(test, name, resultToJson(otherBank)) << "receipt" << true << QStringList{QString::fromUtf8(uncheckedMark)};
         TestResult badPupil = result;
         badPupil.pupil = QStringLiteral("<b>Иванов</b>");
+        // A name is shown as plain text in every view, so markup in it is only letters.
         QTest::newRow("a result with markup for a name")
-            << true << resultFrame(test, name, resultToJson(badPupil)) << "not-a-result" << true << none;
+            << true << resultFrame(test, name, resultToJson(badPupil)) << "receipt" << true << QStringList();
     }
     QTest::newRow("a file that is no result") << true << resultFrame(test, name, "{\"format\":\"x\"}") << "not-a-result" << true << none;
     QTest::newRow("a file name with markup")
