@@ -7,8 +7,8 @@
 #include "app/console_output.h"
 #include "app/error_line.h"
 #include "app/installer_setting.h"
-#include "app/journal_start.h"
 #include "app/journal_command.h"
+#include "app/system_settings.h"
 #include "content/program_identity.h"
 
 #include <QCommandLineParser>

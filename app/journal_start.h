@@ -22,9 +22,6 @@ struct JournalSettings {
 };
 JournalSettings journalSettings();
 
-// That settings file. Needs the application object on Windows, where it lies beside the program.
-QString systemSettingsFile();
-
 // The journal this machine keeps, or none when no journal folder is set: then nothing is read or
 // written.
 std::unique_ptr<Journal> startJournal(const JournalSettings &settings);

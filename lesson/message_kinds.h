@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "content/program_identity.h"
+
 #include <QtGlobal>
 #include <QString>
 #include <QStringView>
@@ -16,9 +18,8 @@ namespace physics {
 // here once, and read by the reader, both sides and the tests.
 
 inline constexpr int protocolVersion = 1;
-// The UDP port of the probe and the TCP port of the links: one number, unassigned by IANA, above
-// 1024 and below the ports Windows gives its own outgoing connections.
-inline constexpr quint16 defaultLessonPort = 48731;
+// The UDP port of the probe and the TCP port of the links, where no setting names another.
+inline constexpr quint16 defaultLessonPort = lessonPort;
 inline constexpr int frameHeaderBytes = 4;
 // No frame of any type is larger: a length prefix above it is refused before its bytes are kept.
 inline constexpr qsizetype largestFrame = 64 * 1024;
