@@ -41,7 +41,7 @@ namespace {
 // What the help says before the options: how the program is called, and what it does. The name
 // is the identity's (%1), the rest the help's own.
 constexpr const char *usage =
-    "Использование: %1 [--teacher [ПАПКА]]\n"
+    "Использование: %1 [--teacher [ПАПКА] | --lesson]\n"
     "               %1 --journal ПАПКА [--csv] [--class КЛАСС] [--level УРОВЕНЬ]\n"
     "                    [--today | --since ГГГГ-ММ-ДД] [--until ГГГГ-ММ-ДД] [--last]\n"
     "               %1 --help | --version\n"
@@ -55,7 +55,12 @@ constexpr const char *usage =
     "%3.ini рядом с программой) в группе [journal] задан ключ\n"
     "folder=ПАПКА, каждый завершённый тест (показана оценка) оставляет в этой папке\n"
     "файл с результатом. Пока папка недоступна, результаты ждут в очереди ученика и\n"
-    "доставляются позже. Без этого ключа программа ничего не читает и не записывает.\n"
+    "доставляются позже.\n"
+    "\n"
+    "Урок. Запущенная с --lesson (или с ключом join=true в группе [lesson]), программа\n"
+    "спрашивает перед тестом код урока с доски, находит окно учителя в сети класса и\n"
+    "отдаёт ему результат. Без журнала и без урока программа ничего не читает, не\n"
+    "записывает и не отправляет.\n"
     "\n";
 
 // An option as the parser reads it and the help shows it: its words, lines of at most 80 columns
@@ -93,6 +98,9 @@ struct Options {
                    "того, как ученики заканчивают тесты; без папки — папка\n"
                    "журнала из настроек, а если её нет, папку спросят",
                    "[ПАПКА]"};
+    Option lesson{all, {QStringLiteral("lesson")},
+                  "«%2»: окно учителя получает результат по сети\n"
+                  "класса, код урока — на доске"};
     Option journal{all, QStringLiteral("journal"), Option::Value{"ПАПКА"},
                    "напечатать таблицу класса по результатам в папке журнала:\n"
                    "строка на тест и доля верных ответов на каждый вопрос"};
@@ -134,7 +142,9 @@ QString helpText(const Options &options)
         QString name = QStringLiteral("  --") + option->names().last();
         if (option->shownArgument)
             name += u' ' + QString::fromUtf8(option->shownArgument);
-        const QString words = QString::fromUtf8(option->words).replace(QLatin1String("%1"), QString::fromUtf8(teacherEntryTitle));
+        const QString words = QString::fromUtf8(option->words)
+                                  .replace(QLatin1String("%1"), QString::fromUtf8(teacherEntryTitle))
+                                  .replace(QLatin1String("%2"), QString::fromUtf8(lessonEntryTitle));
         text += name.leftJustified(wordsColumn - 1) + u' ' +
                 words.split(u'\n').join(u'\n' + QString(wordsColumn, u' ')) + u'\n';
     }
@@ -261,6 +271,8 @@ std::variant<int, WindowStart> readCommandLine(int argc, char **argv)
     const bool journal = parser.isSet(options.journal);
     if (journal && parser.isSet(options.teacher))
         return refuseCommandLine(QStringLiteral("--journal и --teacher вместе не задают"));
+    if (parser.isSet(options.lesson) && (journal || parser.isSet(options.teacher)))
+        return refuseCommandLine(QStringLiteral("--lesson — для окна ученика: с --journal и --teacher его не задают"));
     // The filters of the teacher's window, which only go with --journal.
     const std::array<const Option *, 7> filters{&options.csv,   &options.today, &options.since, &options.until,
                                                 &options.schoolClass, &options.level, &options.last};
@@ -303,7 +315,7 @@ std::variant<int, WindowStart> readCommandLine(int argc, char **argv)
         return 1;
     }
 #endif
-    return WindowStart{parser.isSet(options.teacher), folders.value(0), parser.isSet(options.printLayout)};
+    return WindowStart{parser.isSet(options.teacher), parser.isSet(options.lesson), folders.value(0), parser.isSet(options.printLayout)};
 }
 
 void reportDisplayFailures()

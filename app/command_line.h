@@ -13,6 +13,7 @@ namespace physics {
 // The window the command line asks for.
 struct WindowStart {
     bool teacher = false;   // the teacher's window, not the pupil's
+    bool lesson = false;    // the pupil's window, for tests taken in a lesson
     QString teacherFolder;  // the folder it names, or empty: the setting's, else ask
     bool printLayout = false;  // print where the pupil's controls lie once shown, and close
 };

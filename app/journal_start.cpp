@@ -22,6 +22,11 @@ JournalSettings journalSettings()
             askName.compare(u"false", Qt::CaseInsensitive) != 0 && askName != u"0"};
 }
 
+ResultOrigin resultOrigin()
+{
+    return {QString::fromUtf8(programVersion), QSysInfo::machineHostName(), systemLogin()};
+}
+
 std::unique_ptr<Journal> startJournal(const JournalSettings &settings)
 {
     const QString &folder = settings.folder;
@@ -29,8 +34,7 @@ std::unique_ptr<Journal> startJournal(const JournalSettings &settings)
         return nullptr;
     const QString queue = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' +
                           QLatin1String(settingsName) + QLatin1String("/journal-queue");
-    return std::make_unique<Journal>(JournalPlaces{folder, queue},
-                                     ResultOrigin{QString::fromUtf8(programVersion), QSysInfo::machineHostName(), systemLogin()},
+    return std::make_unique<Journal>(JournalPlaces{folder, queue}, resultOrigin(),
                                      [](const QString &what) { printErrorLine(QStringLiteral("журнал: ") + what); });
 }
 

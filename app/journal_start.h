@@ -22,6 +22,9 @@ struct JournalSettings {
 };
 JournalSettings journalSettings();
 
+// Where this run's results are made: this program, this machine, this login.
+ResultOrigin resultOrigin();
+
 // The journal this machine keeps, or none when no journal folder is set: then nothing is read or
 // written.
 std::unique_ptr<Journal> startJournal(const JournalSettings &settings);

@@ -24,7 +24,7 @@ struct Journal::Worker {
     }
 
     void work();
-    void store(TestResult result) const;
+    void store(const ResultFile &file) const;
     void deliver() const;
 
     const JournalPlaces places;
@@ -33,7 +33,7 @@ struct Journal::Worker {
     const ResultQueue queue;
     std::mutex mutex;
     std::condition_variable changed;  // a result handed over, the journal closing, the work done
-    std::deque<TestResult> waiting;
+    std::deque<ResultFile> waiting;
     bool closing = false;
     bool done = false;
 };
@@ -53,23 +53,25 @@ Journal::~Journal()
         return;
     // The local queue does not hang as a share does: what the thread has not taken yet is kept
     // there, for the next start to deliver.
-    std::deque<TestResult> left = std::exchange(worker_->waiting, {});
+    std::deque<ResultFile> left = std::exchange(worker_->waiting, {});
     lock.unlock();
     worker_->reportFailure(QStringLiteral("папка журнала %1 не отвечает; результаты ждут в очереди %2 до следующего запуска")
                       .arg(QDir::toNativeSeparators(worker_->places.folder), QDir::toNativeSeparators(worker_->places.queue)));
-    for (const TestResult &result : left)
-        if (const auto unqueued = worker_->queue.add(resultFileName(result), resultToJson(result)))
+    for (const ResultFile &file : left)
+        if (const auto unqueued = worker_->queue.add(file.name, file.bytes))
             worker_->reportFailure(QStringLiteral("результат потерян: очередь %1").arg(*unqueued));
 }
 
 void Journal::keep(TestResult result)
 {
-    result.origin = worker_->origin;
-    const std::string_view bank = questionBankVersion();
-    result.bankVersion = QString::fromLatin1(bank.data(), qsizetype(bank.size()));
+    keep(finishedResultFile(std::move(result), worker_->origin));
+}
+
+void Journal::keep(ResultFile file)
+{
     {
         const std::lock_guard lock(worker_->mutex);
-        worker_->waiting.push_back(std::move(result));
+        worker_->waiting.push_back(std::move(file));
     }
     worker_->changed.notify_all();
 }
@@ -85,20 +87,18 @@ void Journal::Worker::work()
             changed.notify_all();
             return;
         }
-        TestResult result = std::move(waiting.front());
+        const ResultFile file = std::move(waiting.front());
         waiting.pop_front();
         lock.unlock();
-        store(std::move(result));
+        store(file);
     }
 }
 
 // Through the queue, so that a result waiting from earlier reaches the folder before this one.
-void Journal::Worker::store(TestResult result) const
+void Journal::Worker::store(const ResultFile &file) const
 {
-    const QString name = resultFileName(result);
-    const QByteArray bytes = resultToJson(result);
-    if (const auto unqueued = queue.add(name, bytes)) {
-        if (const auto undelivered = writeWholeFile(places.folder, name, bytes))
+    if (const auto unqueued = queue.add(file.name, file.bytes)) {
+        if (const auto undelivered = writeWholeFile(places.folder, file.name, file.bytes))
             reportFailure(QStringLiteral("результат потерян: очередь %1, папка журнала %2").arg(*unqueued, *undelivered));
         return;
     }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "journal/result_format.h"
 #include "journal/result_queue.h"
 #include "journal/test_result.h"
 
@@ -43,6 +44,8 @@ public:
 
     // Returns at once. The result's origin and question bank are this program's.
     void keep(TestResult result);
+    // Returns at once: a result named and written already, as every destination of it takes it.
+    void keep(ResultFile file);
 
     static constexpr std::chrono::seconds longestWaitAtClose{3};
 

@@ -4,6 +4,7 @@
 
 #include "journal/result_format.h"
 
+#include "content/question_bank.h"
 #include "engine/grading.h"
 #include "journal/pupil_names.h"
 
@@ -212,6 +213,14 @@ QString resultFileName(const TestResult &result)
         .arg(result.finished.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss.zzz")) + u'Z', machine,
              QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, u'0'),
              QLatin1String(resultFileSuffix));
+}
+
+ResultFile finishedResultFile(TestResult result, const ResultOrigin &origin)
+{
+    result.origin = origin;
+    const std::string_view bank = questionBankVersion();
+    result.bankVersion = QString::fromLatin1(bank.data(), qsizetype(bank.size()));
+    return {resultFileName(result), resultToJson(result)};
 }
 
 QLatin1String levelKey(Level level)

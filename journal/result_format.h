@@ -40,6 +40,17 @@ QString resultFileName(const TestResult &result);
 
 inline constexpr const char *resultFileSuffix = ".json";
 
+// A finished test as every destination takes it: named once, written once, so that the class
+// folder and the lesson receive the same file under the same name.
+struct ResultFile {
+    QString name;
+    QByteArray bytes;
+};
+
+// The result as this program on this machine made it: its origin and this program's question bank
+// written in, then named and written.
+ResultFile finishedResultFile(TestResult result, const ResultOrigin &origin);
+
 // A level's name in a result file, and in the lesson's messages: plain ASCII, for a school's
 // scripts. Nothing for a name of no level.
 QLatin1String levelKey(Level level);

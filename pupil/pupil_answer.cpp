@@ -55,19 +55,27 @@ bool pressAnswering(Form1 &form, Control control, const std::function<void(Pupil
     return asked;
 }
 
-void answerAsPupil(PupilDialog &dialog, const QString &schoolClass, const QString &name)
+void answerAsPupil(PupilDialog &dialog, const QString &schoolClass, const QString &name, const QString &lessonCode)
 {
     if (!schoolClass.isEmpty())
         typeOver(dialog.findChild<QLineEdit *>(QStringLiteral("schoolClass")), schoolClass);
     if (auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("pupil")))
         typeOver(field, name);
+    auto *code = dialog.findChild<QLineEdit *>(QStringLiteral("lessonCode"));
+    if (code)
+        typeOver(code, lessonCode);
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    if (!code)
+        return;
+    // The search's answers come within a second of its first probe.
+    QPointer<PupilDialog> open(&dialog);
+    QTest::qWaitFor([&] { return !open || !open->isVisible() || !open->isSearching(); }, 5000);
 }
 
-bool pressAsPupil(Form1 &form, Control control, const QString &schoolClass, const QString &name)
+bool pressAsPupil(Form1 &form, Control control, const QString &schoolClass, const QString &name, const QString &lessonCode)
 {
     return pressAnswering(form, control,
-                          [&](PupilDialog &dialog) { answerAsPupil(dialog, schoolClass, name); });
+                          [&](PupilDialog &dialog) { answerAsPupil(dialog, schoolClass, name, lessonCode); });
 }
 
 } // namespace physics

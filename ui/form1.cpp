@@ -14,6 +14,7 @@
 #include "ui/pictures/picture_view.h"
 #include "ui/window/control_table.h"
 #include "ui/window/embedded_fonts.h"
+#include "ui/window/lesson_taking.h"
 #include "ui/window/pupil_dialog.h"
 
 #include "assets/picture_resources.h"
@@ -127,7 +128,39 @@ bool Form1::focusNextPrevChild(bool next)
 // The result is handed over as the mark is shown; the journal's thread does the writing.
 void Form1::handResultsTo(std::function<void(TestResult)> keep, std::optional<QString> accountName)
 {
-    recorder_ = std::make_unique<ResultRecorder>(std::move(keep));
+    askWhoTakesTheTests({nullptr, nullptr, std::move(keep)}, std::move(accountName));
+}
+
+void Form1::takeTestsInLessons(LessonTaking &lesson, std::optional<QString> accountName)
+{
+    lesson_ = &lesson;
+    askWhoTakesTheTests({[this](const TestResult &begun) {
+                             showDelivery({});
+                             lesson_->started(begun);
+                         },
+                         [this](int question, int rightSoFar) { lesson_->judged(question, rightSoFar); },
+                         [this](TestResult result) { lesson_->graded(std::move(result)); }},
+                        std::move(accountName));
+    connect(&lesson, &LessonTaking::awaitingReceipt, this,
+            [this](const QString &) { showDelivery(QStringLiteral("результат ещё не у учителя")); });
+    connect(&lesson, &LessonTaking::receipted, this, [this](const QString &pupil, const QDateTime &at) {
+        const QString news = QStringLiteral("Результат у учителя: %1, %2").arg(pupil, at.toString(QStringLiteral("HH:mm")));
+        showDelivery(news);
+        access_->tell(news);
+    });
+}
+
+// In the title, which every pupil sees and a screen reader reads with the window, and which moves
+// none of the designed controls.
+void Form1::showDelivery(const QString &news)
+{
+    const QString title = QString::fromUtf8(programTitle);
+    setWindowTitle(news.isEmpty() ? title : QStringLiteral("%1 — %2").arg(title, news));
+}
+
+void Form1::askWhoTakesTheTests(TestRecord record, std::optional<QString> accountName)
+{
+    recorder_ = std::make_unique<ResultRecorder>(std::move(record));
     // A login standing for a name ("pupil07") breaks a name's rules, and a result under it would
     // be no result to the teacher: then the pupil is asked after all.
     if (accountName && !nameRefusal(*accountName))
@@ -139,10 +172,17 @@ void Form1::handResultsTo(std::function<void(TestResult)> keep, std::optional<QS
 // back at the level choice exactly as before the press.
 bool Form1::askWhoTakesTheTest()
 {
-    PupilDialog dialog(lastClass_, !accountName_, this);
+    std::optional<LessonSearch> search;
+    if (lesson_)
+        search = LessonSearch{[this] { return lesson_->probeTargets(); }, lesson_->port(), lastLessonCode_};
+    PupilDialog dialog(lastClass_, !accountName_, std::move(search), this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     lastClass_ = dialog.schoolClass();
+    if (lesson_) {
+        lastLessonCode_ = dialog.lessonCode();
+        lesson_->takeNextTestIn(dialog.lesson());
+    }
     recorder_->takenBy(accountName_.value_or(dialog.pupil()), lastClass_);
     return true;
 }

@@ -17,6 +17,7 @@
 
 namespace physics {
 
+class LessonTaking;
 class PupilAccess;
 
 // The one window of the program: its designed controls, wired to the test engine.
@@ -34,6 +35,10 @@ public:
     // class, and the name unless ACCOUNTNAME gives one (where every pupil has a login of their
     // own) that a pupil could have typed.
     void handResultsTo(std::function<void(TestResult)> keep, std::optional<QString> accountName = std::nullopt);
+    // As `handResultsTo`, for a run started for lessons: the dialog asks the lesson's code too,
+    // and each test goes where LESSON takes it. The window's title says whether the teacher has
+    // the last result, from its grade until the next test starts.
+    void takeTestsInLessons(LessonTaking &lesson, std::optional<QString> accountName = std::nullopt);
 
 protected:
     bool event(QEvent *event) override;
@@ -45,7 +50,9 @@ private:
     void stackPictures();
     void connectHandlers();
     void runAnswerStep();
+    void askWhoTakesTheTests(TestRecord record, std::optional<QString> accountName);
     bool askWhoTakesTheTest();
+    void showDelivery(const QString &news);
 
     WidgetWindow controls_;
     TestEngine engine_{controls_};
@@ -55,6 +62,8 @@ private:
     std::optional<QString> accountName_;
     // The class given last in this run, offered to the next pupil.
     QString lastClass_;
+    LessonTaking *lesson_ = nullptr;
+    QString lastLessonCode_;
     bool centred_ = false;
 };
 

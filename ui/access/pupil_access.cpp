@@ -47,6 +47,11 @@ PupilAccess::PupilAccess(QWidget &form, WidgetWindow &controls)
 
 // Every button that runs a handler is watched, so that the way its press began is never one left
 // over from another button.
+void PupilAccess::tell(const QString &sentence)
+{
+    announcer_->say(sentence);
+}
+
 void PupilAccess::onPress(Control button, std::function<void()> handler)
 {
     QWidget *widget = controls_.widget(button);

@@ -33,6 +33,8 @@ public:
     // A keyboard press is under way whose button may go: the window does not pass the focus on
     // until it ends.
     bool holdsFocus() const { return focusHeld_; }
+    // News that no press brought (the teacher's receipt): spoken at once, wherever the focus is.
+    void tell(const QString &sentence);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

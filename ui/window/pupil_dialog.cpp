@@ -9,6 +9,7 @@
 #include "ui/window/looks.h"
 
 #include "journal/pupil_names.h"
+#include "lesson/identifiers.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -33,8 +34,8 @@ FaceButton *button(const QString &caption, Rgb face, QWidget *parent)
 
 } // namespace
 
-PupilDialog::PupilDialog(const QString &lastClass, bool asksName, QWidget *parent)
-    : QDialog(parent), schoolClass_(new QLineEdit(lastClass, this)), refusal_(new QLabel(this))
+PupilDialog::PupilDialog(const QString &lastClass, bool asksName, std::optional<LessonSearch> lesson, QWidget *parent)
+    : QDialog(parent), schoolClass_(new QLineEdit(lastClass, this)), refusal_(new QLabel(this)), search_(std::move(lesson))
 {
     setObjectName(QStringLiteral("PupilDialog"));
     setWindowTitle(QStringLiteral("Кто проходит тест"));
@@ -62,6 +63,11 @@ PupilDialog::PupilDialog(const QString &lastClass, bool asksName, QWidget *paren
         pupil_ = new QLineEdit(this);
         addField(QStringLiteral("Фамилия и имя"), pupil_, QStringLiteral("pupil"));
     }
+    if (search_) {
+        lessonCode_ = new QLineEdit(search_->lastCode, this);
+        lessonCode_->setInputMethodHints(Qt::ImhDigitsOnly);
+        addField(QStringLiteral("Код урока"), lessonCode_, QStringLiteral("lessonCode"));
+    }
 
     // What a pupil typed comes back in it: never read as markup.
     refusal_->setTextFormat(Qt::PlainText);
@@ -69,7 +75,8 @@ PupilDialog::PupilDialog(const QString &lastClass, bool asksName, QWidget *paren
     refusal_->setObjectName(QStringLiteral("refusal"));
     refusal_->hide();
 
-    FaceButton *start = button(QStringLiteral("Начать"), stepButtonFace, this);
+    start_ = button(QStringLiteral("Начать"), stepButtonFace, this);
+    FaceButton *start = start_;
     FaceButton *cancel = button(QStringLiteral("Отмена"), okButtonFace, this);
     start->setDefault(true);
     connect(start, &QPushButton::clicked, this, &PupilDialog::accept);
@@ -88,7 +95,8 @@ PupilDialog::PupilDialog(const QString &lastClass, bool asksName, QWidget *paren
     // Tab goes down the dialog as it reads; the focus starts on the first field left to fill, so
     // the next pupil at a machine types their name at once under the class given before.
     QWidget *previous = schoolClass_;
-    for (QWidget *next : {static_cast<QWidget *>(pupil_), static_cast<QWidget *>(start), static_cast<QWidget *>(cancel)})
+    for (QWidget *next : {static_cast<QWidget *>(pupil_), static_cast<QWidget *>(lessonCode_), static_cast<QWidget *>(start),
+                          static_cast<QWidget *>(cancel)})
         if (next)
             setTabOrder(std::exchange(previous, next), next);
     (pupil_ && !lastClass.trimmed().isEmpty() ? pupil_ : schoolClass_)->setFocus();
@@ -104,14 +112,58 @@ QString PupilDialog::pupil() const
     return pupil_ ? tidyEntry(pupil_->text()) : QString();
 }
 
+QString PupilDialog::lessonCode() const
+{
+    return lessonCode_ ? lessonCode_->text().trimmed() : QString();
+}
+
 void PupilDialog::accept()
 {
+    if (finder_)
+        return;  // a search is under way: its answer decides
     if (const auto why = classRefusal(schoolClass_->text()))
         return refuse(schoolClass_, *why);
     if (pupil_)
         if (const auto why = nameRefusal(pupil_->text()))
             return refuse(pupil_, *why);
-    QDialog::accept();
+    found_.reset();
+    const QString code = lessonCode();
+    if (code.isEmpty())
+        return QDialog::accept();
+    if (!isLessonCode(code))
+        return refuse(lessonCode_, QStringLiteral("Код урока — четыре цифры с доски; без кода тест пройдёт без урока"));
+    findLesson(code);
+}
+
+// The search takes a second, the answers' whole window: the dialog says so and waits, its fields
+// as they were.
+void PupilDialog::findLesson(const QString &code)
+{
+    finder_ = new LessonFinder(search_->targets(), search_->port, this);
+    connect(finder_, &LessonFinder::finished, this,
+            [this, code](const std::vector<FoundLesson> &lessons) { takeLessons(code, lessons); });
+    start_->setEnabled(false);
+    refusal_->setText(QStringLiteral("Ищем урок %1…").arg(code));
+    refusal_->show();
+    finder_->find(code);
+}
+
+void PupilDialog::takeLessons(const QString &code, const std::vector<FoundLesson> &lessons)
+{
+    finder_->deleteLater();
+    finder_ = nullptr;
+    start_->setEnabled(true);
+    if (lessons.size() == 1) {
+        found_ = lessons.front();
+        return QDialog::accept();
+    }
+    if (lessons.empty())
+        return refuse(lessonCode_, QStringLiteral("Урок %1 не найден: проверьте код на доске").arg(code));
+    QStringList machines;
+    for (const FoundLesson &lesson : lessons)
+        machines << lesson.machine;
+    refuse(lessonCode_, QStringLiteral("Код %1 отвечает на двух уроках сразу (%2): скажите учителю")
+                            .arg(code, machines.join(QStringLiteral(", "))));
 }
 
 // A screen reader hears the reason with the field, as the focus comes back to it.
@@ -119,7 +171,7 @@ void PupilDialog::refuse(QLineEdit *field, const QString &why)
 {
     refusal_->setText(why);
     refusal_->show();
-    for (QLineEdit *each : {schoolClass_, pupil_})
+    for (QLineEdit *each : {schoolClass_, pupil_, lessonCode_})
         if (each)
             each->setAccessibleDescription(each == field ? why : QString());
     field->setFocus(Qt::OtherFocusReason);

@@ -4,6 +4,8 @@
 
 #include "ui/window/result_recorder.h"
 
+#include <algorithm>
+
 namespace physics {
 
 void ResultRecorder::takenBy(const QString &pupil, const QString &schoolClass)
@@ -19,15 +21,19 @@ void ResultRecorder::testStarted(Level level)
     result_.schoolClass = schoolClass_;
     result_.started = QDateTime::currentDateTimeUtc();
     result_.level = level;
+    if (record_.started)
+        record_.started(result_);
 }
 
 void ResultRecorder::answerJudged(int number, std::optional<char> answer, bool right)
 {
     result_.answers[std::size_t(number - 1)] = answer;
     result_.verdicts[std::size_t(number - 1)] = right;
+    if (record_.judged)
+        record_.judged(number, int(std::count(result_.verdicts.begin(), result_.verdicts.begin() + number, true)));
 }
 
-// The origin and the question bank are left to the journal, which knows the machine and the login.
+// The origin and the question bank are left to the keeper, which knows the machine and the login.
 void ResultRecorder::testGraded(Level level, int score, int mark)
 {
     TestResult result = result_;
@@ -35,7 +41,7 @@ void ResultRecorder::testGraded(Level level, int score, int mark)
     result.finished = QDateTime::currentDateTimeUtc();
     result.score = score;
     result.mark = mark;
-    graded_(std::move(result));
+    record_.graded(std::move(result));
 }
 
 } // namespace physics
