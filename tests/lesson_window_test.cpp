@@ -184,6 +184,8 @@ private slots:
     void init();
     void cleanup();
 
+    void theButtonIsOfferedWhereThisMachineHostsLessons_data();
+    void theButtonIsOfferedWhereThisMachineHostsLessons();
     void eachPressShowsInItsPupilsRow();
     void aLinkDroppedShowsAsLost();
     void anEndedLessonTakesNoNewTestButTheOutstandingOne();
@@ -328,6 +330,29 @@ QString LessonWindowTest::line(TeacherWindow &window, const char *name)
 QStringList LessonWindowTest::filesIn(const QString &folder) const
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+void LessonWindowTest::theButtonIsOfferedWhereThisMachineHostsLessons_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("host");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("a teacher's machine") << true << true << true;
+    QTest::newRow("a pupils' machine") << true << false << false;
+    QTest::newRow("no lessons at this school") << false << true << false;
+}
+
+void LessonWindowTest::theButtonIsOfferedWhereThisMachineHostsLessons()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, host);
+    QFETCH(bool, offered);
+    LessonSettings settings;
+    settings.enabled = enabled;
+    settings.host = host;
+    TeacherWindow window(classFolder_, settings);
+    window.show();
+    QCOMPARE(lessonButton(window)->isVisible(), offered);
 }
 
 // The code on the board finds the lesson; each of the pupil's steps shows in the pupil's row
