@@ -4,6 +4,9 @@
 
 #include "app/teacher_start.h"
 
+#include "app/error_line.h"
+#include "app/system_settings.h"
+#include "lesson/lesson_settings.h"
 #include "teacher/class_folders.h"
 #include "teacher/teacher_window.h"
 
@@ -16,7 +19,11 @@ int runTeacherWindow(const QString &named, const QString &setting)
     const QString folder = !named.isEmpty() ? named : !setting.isEmpty() ? setting : askForClassFolder();
     if (folder.isEmpty())
         return 0;
-    TeacherWindow window(folder);
+    QStringList problems;
+    const LessonSettings lesson = readLessonSettings([](const char *key) { return systemSetting(lessonGroup, key); }, problems);
+    for (const QString &problem : problems)
+        printErrorLine(problem);
+    TeacherWindow window(folder, lesson);
     window.show();
     return QApplication::exec();
 }

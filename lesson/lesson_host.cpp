@@ -119,10 +119,19 @@ void LessonHost::takeLinks()
     }
 }
 
+void LessonHost::endLesson()
+{
+    ended_ = true;
+}
+
 void LessonHost::forget(HostLink *link)
 {
     if (!link->lesson.isEmpty())
         log_.record("unlinked", whereFrom(link));
+    if (const auto number = saidHello_.find(link); number != saidHello_.end()) {
+        emit linkLost(number->second);
+        saidHello_.erase(number);
+    }
     const auto kept = std::find(links_.begin(), links_.end(), link);
     link->deleteLater();
     if (kept == links_.end())
@@ -154,6 +163,8 @@ void LessonHost::take(HostLink *link, const Message &message)
         entry.insert(QStringLiteral("lesson"), link->lesson);
         entry.insert(QStringLiteral("login"), message.text("login"));
         log_.record("linked", entry);
+        saidHello_[link] = ++linksSoFar_;
+        emit pupilLinked(linksSoFar_, link->machine);
         return;
     }
     const QString test = message.text("test");
@@ -161,14 +172,19 @@ void LessonHost::take(HostLink *link, const Message &message)
     case MessageType::Heartbeat:
         return link->send(frameOf(MessageType::Heartbeat, {}));
     case MessageType::Test: {
-        if (!isIdentifier(test) || !levelFromKey(message.text("level")))
+        const auto level = levelFromKey(message.text("level"));
+        if (!isIdentifier(test) || !level)
             return refuse(link, RefusalReason::BadValue, QStringLiteral("нет такого теста или уровня"), test);
+        if (ended_ && !testsBegun_.contains(test))
+            return refuse(link, RefusalReason::LessonEnded, QStringLiteral("урок закончен: новый тест не начать"), test);
+        testsBegun_.insert(test);
         link->tests.try_emplace(test);
         QJsonObject entry = whereFrom(link);
         for (const char *field : {"test", "level", "pupil", "class"})
             entry.insert(QLatin1String(field), message.text(field));
         entry.insert(QStringLiteral("lesson"), link->lesson);
         log_.record("begun", entry);
+        emit testBegun(saidHello_.at(link), test, *level, message.text("pupil"), message.text("class"), link->machine);
         return;
     }
     case MessageType::Judged: {
@@ -179,6 +195,7 @@ void LessonHost::take(HostLink *link, const Message &message)
         if (judged.question < 1 || judged.question > questionsPerLevel || judged.right < 0 || judged.right > judged.question)
             return refuse(link, RefusalReason::BadValue, QStringLiteral("нет такого вопроса или счёта"), test);
         registered->second.push_back(judged);
+        emit questionJudged(test, judged.question, judged.right);
         return;
     }
     case MessageType::Result:
@@ -223,6 +240,7 @@ void LessonHost::takeResult(HostLink *link, const Message &message)
                                               {QStringLiteral("name"), name},
                                               {QStringLiteral("sha256"), sha256}}));
     emit resultSaved(name, marks);
+    emit testSaved(test);
 }
 
 } // namespace physics

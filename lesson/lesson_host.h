@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "content/level.h"
 #include "lesson/lesson_log.h"
 #include "lesson/message_kinds.h"
 #include "lesson/network_scope.h"
@@ -15,7 +16,9 @@
 #include <QTcpServer>
 #include <QUdpSocket>
 
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace physics {
@@ -57,12 +60,24 @@ public:
     quint16 port() const;
     int linkCount() const { return int(links_.size()); }
 
+    // No new test begins from now on; a test registered before may register again on a new link,
+    // and every result still comes home.
+    void endLesson();
+
     // A room is thirty; twice that leaves room for links made again and a second class.
     static constexpr int mostLinks = 64;
 
 signals:
     void linksChanged(int count);
     void resultSaved(const QString &name, const QStringList &marks);
+    // What the teacher's lesson tab shows, as it happens. `link` numbers each link of this host
+    // once, so that a pupil who links again is a new link naming the same test.
+    void pupilLinked(int link, const QString &machine);
+    void testBegun(int link, const QString &test, physics::Level level, const QString &pupil, const QString &schoolClass,
+                   const QString &machine);
+    void questionJudged(const QString &test, int question, int right);
+    void testSaved(const QString &test);
+    void linkLost(int link);
 
 private:
     void answerProbes();
@@ -80,6 +95,10 @@ private:
     QUdpSocket probes_;
     QTcpServer server_;
     std::vector<HostLink *> links_;
+    std::map<const HostLink *, int> saidHello_;
+    int linksSoFar_ = 0;
+    std::set<QString> testsBegun_;
+    bool ended_ = false;
 };
 
 } // namespace physics

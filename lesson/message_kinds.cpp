@@ -52,6 +52,7 @@ const RefusalRule refusals[] = {
     {RefusalReason::NotAResult, "not-a-result", false},
     {RefusalReason::Conflict, "conflict", false},
     {RefusalReason::NotSaved, "not-saved", false},
+    {RefusalReason::LessonEnded, "lesson-ended", false},
 };
 
 } // namespace

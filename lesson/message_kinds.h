@@ -63,6 +63,7 @@ enum class RefusalReason {
     NotAResult,
     Conflict,
     NotSaved,
+    LessonEnded,
 };
 
 struct RefusalRule {

@@ -199,7 +199,7 @@ void LessonMessageTest::everyTypeAndReasonHasOneName()
         QCOMPARE(messageKindNamed(QString::fromLatin1(kind.name)), &kind);
         QVERIFY(kind.largestFrame <= largestFrame);
     }
-    for (int n = 0; n <= int(RefusalReason::NotSaved); ++n) {
+    for (int n = 0; n <= int(RefusalReason::LessonEnded); ++n) {
         const RefusalRule &rule = refusalRule(RefusalReason(n));
         QCOMPARE(int(rule.reason), n);
         QCOMPARE(refusalRuleNamed(QString::fromLatin1(rule.name)), &rule);

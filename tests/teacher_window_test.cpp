@@ -217,7 +217,7 @@ class TeacherWindowTest : public QObject {
     // The window on the fixture once it has read it all.
     std::unique_ptr<TeacherWindow> openWindow(const QString &folder)
     {
-        auto window = std::make_unique<TeacherWindow>(folder);
+        auto window = std::make_unique<TeacherWindow>(folder, LessonSettings{});
         window->show();
         return window;
     }
