@@ -4,9 +4,7 @@
 
 #include "app/teacher_start.h"
 
-#include "app/error_line.h"
-#include "app/system_settings.h"
-#include "lesson/lesson_settings.h"
+#include "app/lesson_start.h"
 #include "teacher/class_folders.h"
 #include "teacher/teacher_window.h"
 
@@ -19,11 +17,7 @@ int runTeacherWindow(const QString &named, const QString &setting)
     const QString folder = !named.isEmpty() ? named : !setting.isEmpty() ? setting : askForClassFolder();
     if (folder.isEmpty())
         return 0;
-    QStringList problems;
-    const LessonSettings lesson = readLessonSettings([](const char *key) { return systemSetting(lessonGroup, key); }, problems);
-    for (const QString &problem : problems)
-        printErrorLine(problem);
-    TeacherWindow window(folder, lesson);
+    TeacherWindow window(folder, lessonSettings());
     window.show();
     return QApplication::exec();
 }

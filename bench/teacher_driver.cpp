@@ -124,7 +124,7 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     const int present = int(QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files).size());
 
-    physics::TeacherWindow window(folder);
+    physics::TeacherWindow window(folder, physics::LessonSettings{});
     window.show();
     auto *table = window.findChild<QTableView *>(QStringLiteral("tests"));
     waitForTable(*table, present);
