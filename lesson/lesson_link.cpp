@@ -79,6 +79,14 @@ void LessonLink::sendEverything()
     }
 }
 
+// A result refused for good is not sent again, nor a test the ended lesson would not begin; one
+// the folder could not take is, on the next link.
+bool isRefusedForGood(RefusalReason reason)
+{
+    return reason == RefusalReason::BadName || reason == RefusalReason::NotAResult || reason == RefusalReason::Conflict ||
+           reason == RefusalReason::LessonEnded;
+}
+
 void LessonLink::beginTest(const QString &test, Level level, const QString &pupil, const QString &schoolClass)
 {
     Outstanding &kept = outstanding_[test];
@@ -145,10 +153,7 @@ void LessonLink::take(const Message &message)
     } else if (message.type == MessageType::Refusal) {
         const RefusalRule *rule = refusalRuleNamed(message.text("reason"));
         const RefusalReason reason = rule ? rule->reason : RefusalReason::UnknownType;
-        // A result refused for good is not sent again; one the folder could not take is, on the next link.
-        const bool forGood = reason == RefusalReason::BadName || reason == RefusalReason::NotAResult ||
-                             reason == RefusalReason::Conflict;
-        if (kept != outstanding_.end() && forGood) {
+        if (kept != outstanding_.end() && isRefusedForGood(reason)) {
             outstanding_.erase(kept);
             order_.erase(std::find(order_.begin(), order_.end(), test));
         }

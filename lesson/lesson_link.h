@@ -28,6 +28,9 @@ struct LinkPlace {
     QString login;
 };
 
+// Whether a test so refused is given up: not kept, not sent again on the next link.
+bool isRefusedForGood(RefusalReason reason);
+
 // The pupil's side of a lesson's link: says hello, registers each test, reports each judged
 // question and sends the result, and keeps whatever has no receipt yet, to send it all again on
 // a new link after a loss. A result counts as with the teacher only when the receipt names it and

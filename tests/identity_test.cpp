@@ -83,6 +83,11 @@ private slots:
         QTest::newRow("install folder") << "INSTALL_FOLDER" << QString::fromUtf8(physics::installFolder);
         QTest::newRow("pupil's menu entry") << "PUPIL_MENU_ENTRY" << QString::fromUtf8(physics::pupilMenuEntry);
         QTest::newRow("teacher's menu entry") << "TEACHER_MENU_ENTRY" << QString::fromUtf8(physics::teacherMenuEntry);
+        QTest::newRow("lesson's entry") << "LESSON_ENTRY_TITLE" << QString::fromUtf8(physics::lessonEntryTitle);
+        QTest::newRow("lesson's menu entry") << "LESSON_MENU_ENTRY" << QString::fromUtf8(physics::lessonMenuEntry);
+        QTest::newRow("lesson's port") << "LESSON_PORT" << QString::number(physics::lessonPort);
+        QTest::newRow("lesson's policy key") << "LESSON_POLICY_KEY" << QString::fromUtf8(physics::lessonPolicyKey);
+        QTest::newRow("lesson's firewall rule") << "LESSON_FIREWALL_RULE" << QString::fromUtf8(physics::lessonFirewallRule);
     }
     void theProgramReadsTheIdentityTheInstallersAreGiven()
     {

@@ -17,6 +17,7 @@ endif()
 foreach(path
         bin/${PROGRAM_FILE_NAME}
         share/applications/${APP_ID}.desktop
+        share/applications/${APP_ID}.Lesson.desktop
         share/applications/${APP_ID}.Teacher.desktop
         share/metainfo/${APP_ID}.metainfo.xml
         share/icons/hicolor/32x32/apps/${APP_ID}.png)
@@ -39,10 +40,12 @@ function(check_desktop_entry entry)
 endfunction()
 check_desktop_entry(${APP_ID}.desktop "Exec=${PROGRAM_FILE_NAME}" "Icon=${APP_ID}"
                     "Categories=Education,Physics," "Name[ru]=${PROGRAM_TITLE}")
+check_desktop_entry(${APP_ID}.Lesson.desktop "Exec=${PROGRAM_FILE_NAME} --lesson" "Icon=${APP_ID}"
+                    "Categories=Education,Physics," "Name[ru]=${LESSON_ENTRY_TITLE}")
 check_desktop_entry(${APP_ID}.Teacher.desktop "Exec=${PROGRAM_FILE_NAME} --teacher" "Icon=${APP_ID}"
                     "Categories=Education,Physics,"
                     "Name[ru]=${TEACHER_ENTRY_TITLE}")
-foreach(entry ${APP_ID}.desktop ${APP_ID}.Teacher.desktop)
+foreach(entry ${APP_ID}.desktop ${APP_ID}.Lesson.desktop ${APP_ID}.Teacher.desktop)
     execute_process(COMMAND desktop-file-validate ${PREFIX}/share/applications/${entry}
                     RESULT_VARIABLE valid OUTPUT_VARIABLE report ERROR_VARIABLE report)
     # A hint is advice; a warning or an error is a fault of the entry.

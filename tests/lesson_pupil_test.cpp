@@ -128,6 +128,21 @@ private slots:
         QCOMPARE(lesson.titleShown(), title);
     }
 
+    // A lesson the teacher has ended takes no new test: the pupil is told so at once, and the test
+    // goes on into the class folder.
+    void anEndedLessonRefusesANewTestAndThePupilIsTold()
+    {
+        Lesson lesson;
+        lesson.host->endLesson();
+        QCOMPARE(lesson.start(code), std::nullopt);
+        QTRY_COMPARE(lesson.titleShown(), title + QStringLiteral(" — учитель не принял тест: урок закончен: новый тест не начать"));
+        lesson.finishAndGrade();
+        QTRY_COMPARE(filesIn(lesson.classFolder).size(), 1);
+        QTest::qWait(500);
+        QCOMPARE(filesIn(lesson.lessonFolder), QStringList());
+        QCOMPARE(lesson.titleShown(), title + QStringLiteral(" — учитель не принял тест: урок закончен: новый тест не начать"));
+    }
+
     // What the dialog does with each code: an empty one takes the test without a lesson, so that
     // no lesson can keep a pupil from the test; any other must find exactly one lesson.
     void theCodeFindsTheLessonOrSaysWhyNot_data()

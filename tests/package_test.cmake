@@ -33,6 +33,7 @@ run(dpkg-deb -x ${packages} ${root})
 foreach(path
         usr/bin/${PROGRAM_FILE_NAME}
         usr/share/applications/${APP_ID}.desktop
+        usr/share/applications/${APP_ID}.Lesson.desktop
         usr/share/applications/${APP_ID}.Teacher.desktop
         usr/share/metainfo/${APP_ID}.metainfo.xml
         usr/share/icons/hicolor/32x32/apps/${APP_ID}.png

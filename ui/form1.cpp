@@ -143,6 +143,11 @@ void Form1::takeTestsInLessons(LessonTaking &lesson, std::optional<QString> acco
                         std::move(accountName));
     connect(&lesson, &LessonTaking::awaitingReceipt, this,
             [this](const QString &) { showDelivery(QStringLiteral("результат ещё не у учителя")); });
+    connect(&lesson, &LessonTaking::refusedForGood, this, [this](const QString &, const QString &detail) {
+        const QString news = QStringLiteral("учитель не принял тест: %1").arg(detail);
+        showDelivery(news);
+        access_->tell(news);
+    });
     connect(&lesson, &LessonTaking::receipted, this, [this](const QString &pupil, const QDateTime &at) {
         const QString news = QStringLiteral("Результат у учителя: %1, %2").arg(pupil, at.toString(QStringLiteral("HH:mm")));
         showDelivery(news);

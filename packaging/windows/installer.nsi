@@ -119,6 +119,7 @@ Section
     ; A shortcut starts in the folder last set for output: the program's own, not a plug-in's.
     SetOutPath "$INSTDIR"
     CreateShortcut "$SMPROGRAMS\${PUPIL_MENU_ENTRY}.lnk" "$INSTDIR\${PROGRAM}"
+    CreateShortcut "$SMPROGRAMS\${LESSON_MENU_ENTRY}.lnk" "$INSTDIR\${PROGRAM}" "--lesson"
     CreateShortcut "$SMPROGRAMS\${TEACHER_MENU_ENTRY}.lnk" "$INSTDIR\${PROGRAM}" "--teacher"
     WriteRegStr HKLM "${SETUP_UNINSTALL_KEY}" "DisplayName" "${PROGRAM_TITLE}"
     WriteRegStr HKLM "${SETUP_UNINSTALL_KEY}" "DisplayVersion" "${PROJECT_VERSION}"
@@ -145,6 +146,7 @@ Section "Uninstall"
         ExecWait '"$INSTDIR\${PROGRAM}" --uninstall-journal'
     ${EndIf}
     Delete "$SMPROGRAMS\${PUPIL_MENU_ENTRY}.lnk"
+    Delete "$SMPROGRAMS\${LESSON_MENU_ENTRY}.lnk"
     Delete "$SMPROGRAMS\${TEACHER_MENU_ENTRY}.lnk"
     !include "${GENERATED}/removed.nsh"
     Delete "$INSTDIR\uninstall.exe"

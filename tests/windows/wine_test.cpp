@@ -65,7 +65,8 @@ QString teacherEntry() { return QString::fromUtf8(teacherEntryTitle); }
 // The Start-menu entries' files, as the installers name them.
 QStringList menuLinks()
 {
-    return {QString::fromUtf8(pupilMenuEntry) + QStringLiteral(".lnk"), QString::fromUtf8(teacherMenuEntry) + QStringLiteral(".lnk")};
+    return {QString::fromUtf8(pupilMenuEntry) + QStringLiteral(".lnk"), QString::fromUtf8(lessonMenuEntry) + QStringLiteral(".lnk"),
+            QString::fromUtf8(teacherMenuEntry) + QStringLiteral(".lnk")};
 }
 
 // The program's file and its setting's, as the build names them.
@@ -668,8 +669,8 @@ void WineTest::theMsiInstallsUpgradesAndRemovesItself()
     QDirIterator links(desktop_->driveC(), {QStringLiteral("*.lnk")}, QDir::Files, QDirIterator::Subdirectories);
     while (links.hasNext())
         entries << QFileInfo(links.next()).fileName();
-    QVERIFY2(entries.contains(menuLinks().first()) && entries.contains(menuLinks().last()),
-             qPrintable(entries.join(QLatin1Char(' '))));
+    for (const QString &entry : menuLinks())
+        QVERIFY2(entries.contains(entry), qPrintable(entry + QStringLiteral(" is not among ") + entries.join(QLatin1Char(' '))));
     // The setup will not install over the MSI.
     QVERIFY(statusOf(required("WINDOWS_SETUP"), {QStringLiteral("/S")}) != 0);
     QVERIFY2(!QFile::exists(installed + QStringLiteral("/uninstall.exe")), "the setup installed over the MSI");

@@ -56,6 +56,16 @@ LessonLink &LessonTaking::linkTo(const FoundLesson &lesson)
             emit receipted(pupil->second, QDateTime::currentDateTime());
             pupilOfTest_.erase(pupil);
         });
+        connect(link.get(), &LessonLink::refused, this, [this](RefusalReason reason, const QString &detail, const QString &test) {
+            if (!isRefusedForGood(reason))
+                return;
+            if (current_ && test == test_)
+                current_ = nullptr;  // the rest of this test goes to the class folder alone
+            const auto pupil = pupilOfTest_.find(test);
+            emit refusedForGood(pupil == pupilOfTest_.end() ? QString() : pupil->second, detail);
+            if (pupil != pupilOfTest_.end())
+                pupilOfTest_.erase(pupil);
+        });
     }
     return *link;
 }

@@ -56,6 +56,9 @@ signals:
     // A result sent to a lesson and not yet saved there; then its receipt.
     void awaitingReceipt(const QString &pupil);
     void receipted(const QString &pupil, const QDateTime &at);
+    // The teacher's window will not take the test or its result (the lesson ended, the result
+    // conflicts with one saved): DETAIL in its words.
+    void refusedForGood(const QString &pupil, const QString &detail);
 
 private:
     LessonLink &linkTo(const FoundLesson &lesson);
