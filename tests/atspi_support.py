@@ -225,18 +225,42 @@ def verdicts_shown(pyatspi, pupil):
                and node.getState().contains(pyatspi.STATE_SHOWING))
 
 
-def take_test(pyatspi, pupil, level, school_class, name, letters):
+def start_test(pyatspi, pupil, level, school_class, name, code=None):
+    """Chooses the level, presses "начать" and answers the dialog: the lesson's code too, where
+    `code` is given, which the dialog then searches for before it closes."""
     press(pyatspi, pupil, pyatspi.ROLE_RADIO_BUTTON, level)
     press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "начать")
     fill_in(pyatspi, pupil, "Класс", school_class)
     fill_in(pyatspi, pupil, "Фамилия и имя", name)
+    if code is not None:
+        fill_in(pyatspi, pupil, "Код урока", code)
     press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "Начать")
-    for answered, letter in enumerate(letters, start=1):
+
+
+def answer_questions(pyatspi, pupil, letters, first=1):
+    """Answers questions `first` onwards with `letters`, each pressed "ввод" and seen judged."""
+    for answered, letter in enumerate(letters, start=first):
         if letter != "-":
             choose(pyatspi, pupil, letter)
         press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "ввод")
         # One press at a time, as a pupil sees each land: the answered question's marker shows.
         if not wait_until(lambda: verdicts_shown(pyatspi, pupil) == answered, ANSWERS_WITHIN):
             fail(f"{verdicts_shown(pyatspi, pupil)} markers show after the answer to question {answered}")
+
+
+def grade(pyatspi, pupil):
     press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "оценка")
     press(pyatspi, pupil, pyatspi.ROLE_PUSH_BUTTON, "Ok")
+
+
+def take_test(pyatspi, pupil, level, school_class, name, letters, code=None):
+    start_test(pyatspi, pupil, level, school_class, name, code)
+    answer_questions(pyatspi, pupil, letters)
+    grade(pyatspi, pupil)
+
+
+def write_school_settings(folder, text):
+    """The school's settings file in `folder`, named as the build names it, for XDG_CONFIG_DIRS."""
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, os.environ["SETTINGS_NAME"] + ".conf"), "w", encoding="utf-8") as conf:
+        conf.write(text)
