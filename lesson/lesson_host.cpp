@@ -65,6 +65,17 @@ bool LessonHost::allowed(const QHostAddress &peer) const
     return isAllowedPeer(peer, networks_);
 }
 
+// Told in the log, so that a teacher can see why a pupil behind a router finds no lesson.
+void LessonHost::noteIgnored(const QHostAddress &peer, const char *what)
+{
+    bool isIPv4 = false;
+    const QString address = QHostAddress(peer.toIPv4Address(&isIPv4)).toString();
+    const QString shown = isIPv4 ? address : peer.toString();
+    if (ignoredAddresses_.size() >= mostIgnoredLogged || !ignoredAddresses_.insert(shown).second)
+        return;
+    log_.record("ignored", {{QStringLiteral("address"), shown}, {QStringLiteral("what"), QLatin1String(what)}});
+}
+
 std::optional<QString> LessonHost::folderOf(const QString &lesson) const
 {
     const auto found = std::find_if(settings_.lessons.begin(), settings_.lessons.end(),
@@ -80,7 +91,11 @@ void LessonHost::answerProbes()
 {
     while (probes_.hasPendingDatagrams()) {
         const QNetworkDatagram datagram = probes_.receiveDatagram(messageKind(MessageType::Probe).largestFrame + 1);
-        if (!allowed(datagram.senderAddress()) || settings_.lessons.empty())
+        if (!allowed(datagram.senderAddress())) {
+            noteIgnored(datagram.senderAddress(), "probe");
+            continue;
+        }
+        if (settings_.lessons.empty())
             continue;
         const ReadMessage read = readDatagram(datagram.data());
         const auto *probe = std::get_if<Message>(&read);
@@ -97,7 +112,7 @@ void LessonHost::takeLinks()
 {
     while (QTcpSocket *socket = server_.nextPendingConnection()) {
         if (!allowed(socket->peerAddress())) {
-            log_.record("ignored", {{QStringLiteral("address"), socket->peerAddress().toString()}});
+            noteIgnored(socket->peerAddress(), "link");
             socket->abort();
             socket->deleteLater();
             continue;

@@ -88,6 +88,7 @@ private:
     void forget(HostLink *link);
     std::optional<QString> folderOf(const QString &lesson) const;
     bool allowed(const QHostAddress &peer) const;
+    void noteIgnored(const QHostAddress &peer, const char *what);
 
     const LessonHostSettings settings_;
     const LessonLog log_;
@@ -99,6 +100,10 @@ private:
     int linksSoFar_ = 0;
     std::set<QString> testsBegun_;
     bool ended_ = false;
+    // Each address ignored is logged once, and only so many: a flood from outside, spoofed
+    // addresses included, cannot fill the teacher's disk.
+    std::set<QString> ignoredAddresses_;
+    static constexpr std::size_t mostIgnoredLogged = 256;
 };
 
 } // namespace physics

@@ -14,13 +14,16 @@ run, and the room is taken down however the run ends.
 
 Each host has one interface, eth0, with an IPv4 address of the room's subnet and its broadcast
 address set, the switch as its way to every other address, and no IPv6, whose router and neighbour messages would otherwise leave a quiet host
-on their own. Needs root and `ip` (Debian's iproute2).
+on their own. Hosts named `behind_router` sit on a second subnet of their own, reached through a
+router (a namespace forwarding between the two subnets only): their packets reach the room's hosts,
+their broadcasts do not. Needs root and `ip` (Debian's iproute2).
 """
 import os
 import signal
 import subprocess
 
-SUBNET = "10.77.0"  # the room's /24; the switch itself answers at .1
+SUBNET = "10.77.0"  # the room's /24; the switch itself answers at .1, the router at .254
+FAR_SUBNET = "10.78.0"  # the /24 behind the router, which answers there at .1
 PREFIX = 24
 
 
@@ -29,11 +32,15 @@ def _leave(number, _frame):
 
 
 class Classroom:
-    def __init__(self, hosts):
+    def __init__(self, hosts, behind_router=()):
         tag = f"ep{os.getpid()}"
         self.switch = f"{tag}-switch"
-        self.namespaces = {host: f"{tag}-{host}" for host in hosts}
+        self.router = f"{tag}-router"
+        self.namespaces = {host: f"{tag}-{host}" for host in [*hosts, *behind_router]}
         self.addresses = {host: f"{SUBNET}.{number}" for number, host in enumerate(hosts, start=2)}
+        self.far_addresses = {host: f"{FAR_SUBNET}.{number}" for number, host in enumerate(behind_router, start=2)}
+        self.addresses.update(self.far_addresses)
+        self.far_network = f"{FAR_SUBNET}.0/{PREFIX}"
         self.switch_address = f"{SUBNET}.1"
         self.broadcast_address = f"{SUBNET}.255"
         self.made = []
@@ -49,7 +56,8 @@ class Classroom:
             self._in(self.switch, "ip", "link", "add", "room", "type", "bridge")
             self._in(self.switch, "ip", "address", "add", f"{self.switch_address}/{PREFIX}", "brd", "+", "dev", "room")
             self._in(self.switch, "ip", "link", "set", "room", "up")
-            for number, (host, namespace) in enumerate(self.namespaces.items(), start=1):
+            near = [(host, namespace) for host, namespace in self.namespaces.items() if host not in self.far_addresses]
+            for number, (host, namespace) in enumerate(near, start=1):
                 self._ip("netns", "add", namespace)
                 self.made.append(namespace)
                 self._in(namespace, "sysctl", "-qw", "net.ipv6.conf.all.disable_ipv6=1", "net.ipv6.conf.default.disable_ipv6=1")
@@ -63,6 +71,10 @@ class Classroom:
                 # Whatever a host sends, to any address, goes onto the room and is counted there;
                 # the switch forwards nothing further.
                 self._in(namespace, "ip", "route", "add", "default", "via", self.switch_address)
+                if self.far_addresses:
+                    self._in(namespace, "ip", "route", "add", self.far_network, "via", f"{SUBNET}.254")
+            if self.far_addresses:
+                self._make_router()
         except BaseException:
             self.__exit__()
             raise
@@ -72,6 +84,32 @@ class Classroom:
         for namespace in reversed(self.made):
             subprocess.run(["ip", "netns", "delete", namespace], stderr=subprocess.DEVNULL)
         self.made.clear()
+
+    def _make_router(self):
+        """One leg on the room, one on a bridge of the far subnet, forwarding between them only."""
+        self._ip("netns", "add", self.router)
+        self.made.append(self.router)
+        self._in(self.router, "sysctl", "-qw", "net.ipv6.conf.all.disable_ipv6=1", "net.ipv6.conf.default.disable_ipv6=1",
+                 "net.ipv4.ip_forward=1")
+        self._in(self.switch, "ip", "link", "add", "port-router", "type", "veth", "peer", "name", "room0", "netns", self.router)
+        self._in(self.switch, "ip", "link", "set", "port-router", "master", "room", "up")
+        self._in(self.router, "ip", "address", "add", f"{SUBNET}.254/{PREFIX}", "brd", "+", "dev", "room0")
+        self._in(self.router, "ip", "link", "add", "far", "type", "bridge")
+        self._in(self.router, "ip", "address", "add", f"{FAR_SUBNET}.1/{PREFIX}", "brd", "+", "dev", "far")
+        for link in ("lo", "room0", "far"):
+            self._in(self.router, "ip", "link", "set", link, "up")
+        for number, (host, address) in enumerate(self.far_addresses.items(), start=1):
+            namespace = self.namespaces[host]
+            self._ip("netns", "add", namespace)
+            self.made.append(namespace)
+            self._in(namespace, "sysctl", "-qw", "net.ipv6.conf.all.disable_ipv6=1", "net.ipv6.conf.default.disable_ipv6=1")
+            port = f"far{number}"
+            self._in(self.router, "ip", "link", "add", port, "type", "veth", "peer", "name", "eth0", "netns", namespace)
+            self._in(self.router, "ip", "link", "set", port, "master", "far", "up")
+            self._in(namespace, "ip", "address", "add", f"{address}/{PREFIX}", "brd", "+", "dev", "eth0")
+            self._in(namespace, "ip", "link", "set", "lo", "up")
+            self._in(namespace, "ip", "link", "set", "eth0", "up")
+            self._in(namespace, "ip", "route", "add", "default", "via", f"{FAR_SUBNET}.1")
 
     def command(self, host, argv):
         """`argv` as run on `host`."""

@@ -12,11 +12,14 @@ window by broadcast, and takes a whole test by clicks. Each pupil reads the teac
 its own window's title. Halfway through the third test the teacher's window is killed (SIGKILL)
 and started again, going on with the same lesson. At the end the teacher's folder must hold each
 finished test exactly once, byte for byte as each pupil's program itself wrote it into a folder
-of its own (the pupil's own record, not the teacher's count).
+of its own (the pupil's own record, not the teacher's count). Then a pupil behind a router, whose
+packets do reach the teacher's host (as its lesson log shows), finds no lesson until the school
+names its network in the teacher's settings.
 
     lesson_classroom_test.py PROGRAM
 """
 import hashlib
+import json
 import os
 import re
 import shutil
@@ -36,6 +39,7 @@ PUPILS = [
     ("pupil-3", "8А", "Сидоров Иван", "сложный", "DCABADBCAB"),
 ]
 RECEIPT = re.compile(r"Результат у учителя: (.+), \d\d:\d\d$")
+FAR_PUPIL = ("far-pupil", "8А", "Кузнецов Дмитрий", "простой", "CCCCCCCCCC")
 
 
 def files_and_hashes(folder):
@@ -56,11 +60,13 @@ class Teacher:
     def __init__(self, pyatspi, room, program, display, work, folder):
         self.pyatspi, self.room, self.program, self.display = pyatspi, room, program, display
         self.home = os.path.join(work, "teacher")
+        self.settings = os.path.join(work, "teacher-school")
+        write_school_settings(self.settings, "")
         self.folder = folder
         self.process = None
 
     def start(self):
-        environment = accessible_environment(self.display, HOME=self.home)
+        environment = accessible_environment(self.display, HOME=self.home, XDG_CONFIG_DIRS=self.settings)
         self.process = subprocess.Popen(self.room.command("teacher", [self.program, "--teacher", self.folder]),
                                         env=environment)
         self.window = find_application(self.pyatspi, self.process)
@@ -84,18 +90,24 @@ class Teacher:
             fail("the teacher's window shows no lesson's code after opening a lesson")
         return shown()
 
+    def ignored(self):
+        """The addresses the lesson log says were ignored."""
+        log = os.path.join(self.home, ".config", os.environ["SETTINGS_NAME"], "lesson-log.jsonl")
+        with open(log, encoding="utf-8") as lines:
+            return {entry.get("address") for entry in map(json.loads, lines) if entry.get("event") == "ignored"}
+
     def kill(self):
         self.process.send_signal(signal.SIGKILL)
         self.process.wait(10)
 
 
-def start_pupil(pyatspi, room, host, program, display, work):
+def start_pupil(pyatspi, room, host, program, display, work, lesson=""):
     """A pupil's program started for a lesson, with a class folder of its own beside it: what its
     program writes there is the pupil's own record of each finished test."""
     own = os.path.join(work, host, "own-record")
     os.makedirs(own)
     settings = os.path.join(work, host, "school")
-    write_school_settings(settings, f"[journal]\nfolder={own}\n")
+    write_school_settings(settings, f"[journal]\nfolder={own}\n{lesson}")
     process = subprocess.Popen(room.command(host, [program, "--lesson"]),
                                env=accessible_environment(display, HOME=os.path.join(work, host, "home"),
                                                           XDG_CONFIG_DIRS=settings))
@@ -119,7 +131,7 @@ def inside_the_session(program):
     processes = []
     hosts = ["teacher"] + [host for host, *_ in PUPILS]
     try:
-        with Classroom(hosts) as room:
+        with Classroom(hosts, behind_router=[FAR_PUPIL[0]]) as room:
             teacher = Teacher(pyatspi, room, program, display, work, folder)
             teacher.start()
             processes.append(teacher)
@@ -161,8 +173,34 @@ def inside_the_session(program):
                 expected.update(mine)
             if not wait_until(lambda: files_and_hashes(folder) == expected, ANSWERS_WITHIN):
                 fail(f"the teacher's folder holds {files_and_hashes(folder)}, the pupils finished {expected}")
+
+            # Behind a router broadcasts do not pass: the pupil's school names the teacher's machine.
+            host, school_class, name, level, letters = FAR_PUPIL
+            process, window, own = start_pupil(pyatspi, room, host, program, display, work,
+                                               f"[lesson]\nteacher={room.addresses['teacher']}\n")
+            processes.append(process)
+            start_test(pyatspi, window, level, school_class, name, code)
+            not_found = f"Урок {code} не найден: проверьте код на доске"
+            if not wait_until(lambda: any(node.name == not_found for node in walk(window)), ANSWERS_WITHIN):
+                fail("a pupil outside the teacher's networks was not told that no lesson answered")
+            if room.addresses[host] not in teacher.ignored():
+                fail(f"the lesson log names no probe ignored from {room.addresses[host]}: {teacher.ignored()}")
+            # The school names the pupil's network: the window, started again, takes it in.
+            teacher.kill()
+            write_school_settings(teacher.settings, f"[lesson]\nnetworks={room.far_network}\n")
+            teacher.start()
+            teacher.go_on()
+            press(pyatspi, window, pyatspi.ROLE_PUSH_BUTTON, "Начать")
+            answer_questions(pyatspi, window, letters)
+            grade(pyatspi, window)
+            if not wait_until(lambda: receipt_shown(window, name), ANSWERS_WITHIN):
+                fail(f"the pupil behind the router got no receipt once its network was named: {title(window)!r}")
+            expected.update(files_and_hashes(own))
+            if not wait_until(lambda: files_and_hashes(folder) == expected, ANSWERS_WITHIN):
+                fail(f"the teacher's folder holds {files_and_hashes(folder)}, the pupils finished {expected}")
             print(f"PASSED: three pupils linked by code {code}, each result saved once and receipted, "
-                  "the third across the teacher's window killed and started again")
+                  "the third across the teacher's window killed and started again; a pupil behind a router "
+                  "ignored, then taken in once its network was named")
     finally:
         for each in processes:
             process = each.process if isinstance(each, Teacher) else each
