@@ -7,10 +7,11 @@
 """The administrative template (packaging/windows/policy/) as the Group Policy editor reads it:
 each file well-formed XML (xmllint), every string and presentation the .admx names present in the
 Russian and the English .adml, each presentation's box tied to an element of its policy, and every
-policy writing the registry key the program reads (content/program_identity.h, generated) and the
-value names it reads (app/journal_start.cpp).
+policy writing one of the registry keys the program reads (content/program_identity.h, generated),
+each key's policies writing the very value names the program reads under it: the journal's
+(app/journal_start.cpp) and the lesson's (lesson/lesson_settings.cpp).
 
-    policy_template_test.py POLICY_FOLDER FILE_NAME PROGRAM_IDENTITY_H JOURNAL_START_CPP
+    policy_template_test.py POLICY_FOLDER FILE_NAME PROGRAM_IDENTITY_H JOURNAL_START_CPP LESSON_SETTINGS_CPP
 """
 import os
 import re
@@ -23,7 +24,7 @@ LANGUAGES = ("en-US", "ru-RU")
 
 
 def main():
-    folder, name, identity, source = sys.argv[1:5]
+    folder, name, identity, journal_source, lesson_source = sys.argv[1:6]
     admx = os.path.join(folder, name + ".admx")
     admls = {language: os.path.join(folder, language, name + ".adml") for language in LANGUAGES}
     failures = []
@@ -54,23 +55,34 @@ def main():
                 if box.get("refId") not in element_ids:
                     failures.append(f"{language}: the presentation {name} shows {box.get('refId')}, an element of no policy")
 
-    # The key and value names the program reads, as the source spells them.
-    key = re.search(r'policyKey = R"\((.+?)\)";', open(identity, encoding="utf-8").read()).group(1)
-    program = open(source, encoding="utf-8").read()
-    read = set(re.findall(r'systemSetting\("([a-z-]+)"\)', program))
-    written = set()
+    # The keys and value names the program reads, as the sources spell them.
+    identity_text = open(identity, encoding="utf-8").read()
+    def key_named(constant):
+        return re.search(constant + r' = R"\((.+?)\)";', identity_text).group(1)
+    journal = open(journal_source, encoding="utf-8").read()
+    lesson = open(lesson_source, encoding="utf-8").read()
+    read = {
+        key_named("policyKey"): set(re.findall(r'systemSetting\(journalGroup, "([a-z-]+)"\)', journal)),
+        key_named("lessonPolicyKey"): set(re.findall(r'setting\("([a-z-]+)"\)', lesson))
+                                      | set(re.findall(r'\{"([a-z-]+)", &LessonSettings::', lesson)),
+    }
+    written = {key: set() for key in read}
     for policy in definitions.iterfind(".//p:policy", NS):
-        if policy.get("key") != key:
-            failures.append(f"the policy {policy.get('name')} writes {policy.get('key')}, the program reads {key}")
+        if policy.get("key") not in read:
+            failures.append(f"the policy {policy.get('name')} writes {policy.get('key')}, the program reads {sorted(read)}")
+            continue
         for holder in [policy, *policy.iterfind(".//p:elements/*", NS)]:
             if holder.get("valueName"):
-                written.add(holder.get("valueName"))
-    if written != read:
-        failures.append(f"the policies write the values {sorted(written)}, the program reads {sorted(read)}")
+                written[policy.get("key")].add(holder.get("valueName"))
+    for key, values in read.items():
+        if not values:
+            failures.append(f"no value read under {key} was found in the program's source")
+        if written[key] != values:
+            failures.append(f"the policies write {sorted(written[key])} under {key}, the program reads {sorted(values)}")
     if failures:
         sys.exit("FAILED:\n" + "\n".join(failures))
-    print(f"PASSED: {len(strings)} strings and {len(presentations)} presentation in both languages; "
-          f"the policies write {sorted(written)} under {key}")
+    print(f"PASSED: {len(strings)} strings and {len(presentations)} presentations in both languages; "
+          + "; ".join(f"the policies write {sorted(values)} under {key}" for key, values in written.items()))
 
 
 if __name__ == "__main__":
