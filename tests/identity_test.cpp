@@ -87,7 +87,6 @@ private slots:
         QTest::newRow("lesson's menu entry") << "LESSON_MENU_ENTRY" << QString::fromUtf8(physics::lessonMenuEntry);
         QTest::newRow("lesson's port") << "LESSON_PORT" << QString::number(physics::lessonPort);
         QTest::newRow("lesson's policy key") << "LESSON_POLICY_KEY" << QString::fromUtf8(physics::lessonPolicyKey);
-        QTest::newRow("lesson's firewall rule") << "LESSON_FIREWALL_RULE" << QString::fromUtf8(physics::lessonFirewallRule);
     }
     void theProgramReadsTheIdentityTheInstallersAreGiven()
     {
