@@ -27,7 +27,7 @@ import tempfile
 
 from atspi_support import (ANSWERS_WITHIN, accessible_environment, by_name, fail, fill_in, find_application,
                            import_pyatspi, press, run_test, start_accessibility_bus, start_x_server,
-                           wait_until, walk)
+                           wait_until, walk, write_school_settings)
 
 
 def inside_the_session(program):
@@ -37,8 +37,7 @@ def inside_the_session(program):
     # The journal switched on as a school does, in the system's settings, which Qt looks for in
     # the first folder of XDG_CONFIG_DIRS; the pupil's queue kept out of the home folder.
     school = tempfile.TemporaryDirectory()
-    with open(os.path.join(school.name, os.environ["SETTINGS_NAME"] + ".conf"), "w", encoding="utf-8") as setting:
-        setting.write(f"[journal]\nfolder={os.path.join(school.name, 'class')}\n")
+    write_school_settings(school.name, f"[journal]\nfolder={os.path.join(school.name, 'class')}\n")
     os.mkdir(os.path.join(school.name, "class"))
     app = subprocess.Popen([program], env=accessible_environment(display, XDG_CONFIG_DIRS=school.name,
                                                                   XDG_DATA_HOME=os.path.join(school.name, "pupil")))

@@ -21,7 +21,7 @@ import time
 
 from atspi_support import (ANSWERS_WITHIN, accessible_environment, fail, find_application, import_pyatspi,
                            press, run_test, start_accessibility_bus, start_x_server, take_test, unavailable,
-                           wait_until)
+                           wait_until, write_school_settings)
 from classroom import Classroom
 
 HOST = "pupil"
@@ -39,10 +39,8 @@ def inside_the_session(program):
     work = tempfile.mkdtemp(prefix="quiet_network_test-")
     folder = os.path.join(work, "Журнал 8 А")
     settings = os.path.join(work, "school")
-    for made in (folder, settings):
-        os.makedirs(made)
-    with open(os.path.join(settings, os.environ["SETTINGS_NAME"] + ".conf"), "w", encoding="utf-8") as conf:
-        conf.write(f"[journal]\nfolder={folder}\n")
+    os.makedirs(folder)
+    write_school_settings(settings, f"[journal]\nfolder={folder}\n")
     before = packets_sent_here()
     pupil = subprocess.Popen([program], env=accessible_environment(display, HOME=os.path.join(work, "pupil"),
                                                                     XDG_CONFIG_DIRS=settings))

@@ -23,7 +23,7 @@ import time
 
 from atspi_support import (ANSWERS_WITHIN, accessible_environment, fail, find_application, import_pyatspi,
                            press, run_test, start_accessibility_bus, start_x_server, take_test, unavailable,
-                           wait_until, walk)
+                           wait_until, walk, write_school_settings)
 
 # The tests the pupil takes: level, class, name as typed (the class in Latin letters once, as a
 # pupil types it on an English layout; two spaces in a name), the letters chosen ("-": the one
@@ -68,11 +68,9 @@ def inside_the_session(program):
     work = tempfile.mkdtemp(prefix="teacher_session_test-")
     folder = os.path.join(work, "Журнал 8 А")
     settings = os.path.join(work, "school")
-    for made in (folder, settings):
-        os.makedirs(made)
+    os.makedirs(folder)
     # The school's setting, where the pupil's program reads it.
-    with open(os.path.join(settings, os.environ["SETTINGS_NAME"] + ".conf"), "w", encoding="utf-8") as conf:
-        conf.write(f"[journal]\nfolder={folder}\n")
+    write_school_settings(settings, f"[journal]\nfolder={folder}\n")
     teacher = subprocess.Popen([program, "--teacher", folder],
                                env=accessible_environment(display, HOME=os.path.join(work, "teacher")))
     pupil = subprocess.Popen([program], env=accessible_environment(display, HOME=os.path.join(work, "pupil"),
