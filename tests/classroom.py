@@ -19,12 +19,21 @@ router (a namespace forwarding between the two subnets only): their packets reac
 their broadcasts do not. Needs root and `ip` (Debian's iproute2).
 """
 import os
+import shutil
 import signal
 import subprocess
 
 SUBNET = "10.77.0"  # the room's /24; the switch itself answers at .1, the router at .254
 FAR_SUBNET = "10.78.0"  # the /24 behind the router, which answers there at .1
 PREFIX = 24
+
+
+def need_a_classroom(unavailable):
+    """Says through `unavailable` what this machine lacks to make a classroom, if anything."""
+    if os.geteuid() != 0:
+        unavailable("a classroom of network namespaces needs root")
+    if shutil.which("ip") is None:
+        unavailable("no ip: install Debian's iproute2")
 
 
 def _leave(number, _frame):
@@ -56,23 +65,13 @@ class Classroom:
             self._in(self.switch, "ip", "link", "add", "room", "type", "bridge")
             self._in(self.switch, "ip", "address", "add", f"{self.switch_address}/{PREFIX}", "brd", "+", "dev", "room")
             self._in(self.switch, "ip", "link", "set", "room", "up")
-            near = [(host, namespace) for host, namespace in self.namespaces.items() if host not in self.far_addresses]
-            for number, (host, namespace) in enumerate(near, start=1):
-                self._ip("netns", "add", namespace)
-                self.made.append(namespace)
-                self._in(namespace, "sysctl", "-qw", "net.ipv6.conf.all.disable_ipv6=1", "net.ipv6.conf.default.disable_ipv6=1")
-                # Made in the switch's namespace, its other end moved straight into the host's.
-                port = f"port{number}"
-                self._in(self.switch, "ip", "link", "add", port, "type", "veth", "peer", "name", "eth0", "netns", namespace)
-                self._in(self.switch, "ip", "link", "set", port, "master", "room", "up")
-                self._in(namespace, "ip", "address", "add", f"{self.addresses[host]}/{PREFIX}", "brd", "+", "dev", "eth0")
-                self._in(namespace, "ip", "link", "set", "lo", "up")
-                self._in(namespace, "ip", "link", "set", "eth0", "up")
+            near = [host for host in self.namespaces if host not in self.far_addresses]
+            for number, host in enumerate(near, start=1):
                 # Whatever a host sends, to any address, goes onto the room and is counted there;
                 # the switch forwards nothing further.
-                self._in(namespace, "ip", "route", "add", "default", "via", self.switch_address)
+                self._add_host(host, self.switch, "room", f"port{number}", self.switch_address)
                 if self.far_addresses:
-                    self._in(namespace, "ip", "route", "add", self.far_network, "via", f"{SUBNET}.254")
+                    self._in(self.namespaces[host], "ip", "route", "add", self.far_network, "via", f"{SUBNET}.254")
             if self.far_addresses:
                 self._make_router()
         except BaseException:
@@ -98,18 +97,22 @@ class Classroom:
         self._in(self.router, "ip", "address", "add", f"{FAR_SUBNET}.1/{PREFIX}", "brd", "+", "dev", "far")
         for link in ("lo", "room0", "far"):
             self._in(self.router, "ip", "link", "set", link, "up")
-        for number, (host, address) in enumerate(self.far_addresses.items(), start=1):
-            namespace = self.namespaces[host]
-            self._ip("netns", "add", namespace)
-            self.made.append(namespace)
-            self._in(namespace, "sysctl", "-qw", "net.ipv6.conf.all.disable_ipv6=1", "net.ipv6.conf.default.disable_ipv6=1")
-            port = f"far{number}"
-            self._in(self.router, "ip", "link", "add", port, "type", "veth", "peer", "name", "eth0", "netns", namespace)
-            self._in(self.router, "ip", "link", "set", port, "master", "far", "up")
-            self._in(namespace, "ip", "address", "add", f"{address}/{PREFIX}", "brd", "+", "dev", "eth0")
-            self._in(namespace, "ip", "link", "set", "lo", "up")
-            self._in(namespace, "ip", "link", "set", "eth0", "up")
-            self._in(namespace, "ip", "route", "add", "default", "via", f"{FAR_SUBNET}.1")
+        for number, host in enumerate(self.far_addresses, start=1):
+            self._add_host(host, self.router, "far", f"far{number}", f"{FAR_SUBNET}.1")
+
+    def _add_host(self, host, bridge_namespace, bridge, port, gateway):
+        """`host`'s namespace, its eth0 cabled to `port` of `bridge`, every address by `gateway`."""
+        namespace = self.namespaces[host]
+        self._ip("netns", "add", namespace)
+        self.made.append(namespace)
+        self._in(namespace, "sysctl", "-qw", "net.ipv6.conf.all.disable_ipv6=1", "net.ipv6.conf.default.disable_ipv6=1")
+        # Made in the bridge's namespace, its other end moved straight into the host's.
+        self._in(bridge_namespace, "ip", "link", "add", port, "type", "veth", "peer", "name", "eth0", "netns", namespace)
+        self._in(bridge_namespace, "ip", "link", "set", port, "master", bridge, "up")
+        self._in(namespace, "ip", "address", "add", f"{self.addresses[host]}/{PREFIX}", "brd", "+", "dev", "eth0")
+        self._in(namespace, "ip", "link", "set", "lo", "up")
+        self._in(namespace, "ip", "link", "set", "eth0", "up")
+        self._in(namespace, "ip", "route", "add", "default", "via", gateway)
 
     def command(self, host, argv):
         """`argv` as run on `host`."""

@@ -31,7 +31,7 @@ import tempfile
 from atspi_support import (ANSWERS_WITHIN, accessible_environment, answer_questions, fail, find_application,
                            fill_in, grade, import_pyatspi, press, run_test, start_accessibility_bus, start_test,
                            start_x_server, take_test, unavailable, wait_until, walk, write_school_settings)
-from classroom import Classroom
+from classroom import Classroom, need_a_classroom
 
 PUPILS = [
     ("pupil-1", "8А", "Иванова Мария", "простой", "BCBCADADBA"),
@@ -216,10 +216,7 @@ def inside_the_session(program):
 
 
 def as_root(session):
-    if os.geteuid() != 0:
-        unavailable("a classroom of network namespaces needs root")
-    if shutil.which("ip") is None:
-        unavailable("no ip: install Debian's iproute2")
+    need_a_classroom(unavailable)
     return session()
 
 

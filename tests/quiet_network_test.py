@@ -22,7 +22,7 @@ import time
 from atspi_support import (ANSWERS_WITHIN, accessible_environment, fail, find_application, import_pyatspi,
                            press, run_test, start_accessibility_bus, start_x_server, take_test, unavailable,
                            wait_until, write_school_settings)
-from classroom import Classroom
+from classroom import Classroom, need_a_classroom
 
 HOST = "pupil"
 
@@ -64,10 +64,7 @@ def inside_the_session(program):
 
 
 def in_a_classroom(session):
-    if os.geteuid() != 0:
-        unavailable("a classroom of network namespaces needs root")
-    if shutil.which("ip") is None:
-        unavailable("no ip: install Debian's iproute2")
+    need_a_classroom(unavailable)
     with Classroom([HOST]) as room:
         # To the room's broadcast address: no neighbour need be asked first, so the one datagram
         # is all there is to count, and counted at once.
