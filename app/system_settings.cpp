@@ -36,7 +36,7 @@ std::optional<QString> systemSetting(const SettingsGroup &group, const char *key
     if (auto byPolicy = policySetting(group, key))
         return byPolicy;
     // Read as typed, for a Windows folder is written with backslashes: \\server\klass-8a.
-    return settingAsTyped(systemSettingsFile(), QLatin1String(group.name), QString::fromLatin1(key));
+    return settingAsTyped(systemSettingsFile(), QString::fromLatin1(group.name), QString::fromLatin1(key));
 #else
     // On Linux Qt's native settings are its INI format, in /etc/xdg/<settingsName>.conf
     // (the first folder of XDG_CONFIG_DIRS where that is set); its IniFormat would read a .ini.
