@@ -253,7 +253,7 @@ void WineTest::initTestCase()
         for (const QString &entry : QDir(portableFolder_ + QLatin1Char('/') + plugins).entryList(QDir::Files))
             files << plugins + QLatin1Char('/') + entry;
     files.sort();
-    QCOMPARE(files, QStringList({QStringLiteral("Qt6Core.dll"), QStringLiteral("Qt6Gui.dll"),
+    QCOMPARE(files, QStringList({QStringLiteral("Qt6Core.dll"), QStringLiteral("Qt6Gui.dll"), QStringLiteral("Qt6Network.dll"),
                                  QStringLiteral("Qt6Widgets.dll"), programFile(),
                                  QStringLiteral("imageformats/qjpeg.dll"), QStringLiteral("libgcc_s_seh-1.dll"),
                                  QStringLiteral("libstdc++-6.dll"), QStringLiteral("libwinpthread-1.dll"),
